@@ -1,0 +1,35 @@
+# How Glacet's libraries and programs are declared. A target takes every source file of its folders.
+
+# One precompiled header serves every target, so all of them must be compiled with the same macros.
+add_compile_definitions(_REENTRANT FMT_SHARED)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(glacet_precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_precompile_headers(glacet_precompiled PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+
+function(glacet_configure_target name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;USES;USES_PRIVATELY")
+    list(TRANSFORM arg_FOLDERS APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDERS})
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+    endif()
+    target_sources(${name} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC fmt::fmt nlohmann_json::nlohmann_json ${arg_USES}
+                                  PRIVATE ${arg_USES_PRIVATELY})
+    target_precompile_headers(${name} REUSE_FROM glacet_precompiled)
+endfunction()
+
+# glacet_library(name FOLDERS folder... [EXCLUDE regex] [USES target...] [USES_PRIVATELY target...])
+function(glacet_library name)
+    add_library(${name} STATIC)
+    glacet_configure_target(${name} ${ARGN})
+endfunction()
+
+# glacet_program(name ...) takes the same arguments.
+function(glacet_program name)
+    add_executable(${name})
+    glacet_configure_target(${name} ${ARGN})
+endfunction()
