@@ -1,0 +1,34 @@
+/// A named picture: a part of a texture, with its size in design units. Atlas pages are decoded only when
+/// something on them is first drawn, so a run without a window never pays for them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+namespace glacet {
+
+class Properties;
+
+struct Sprite {
+    std::string name;
+    Vec2 size;
+    /// The edges that keep their size when the sprite is nine-sliced.
+    Insets border;
+};
+
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+/// The sprite of that name in any atlas, or null.
+SpriteRef FindSprite(std::string_view name);
+/// The same for a sprite that has to be there: a missing one is logged as an error.
+SpriteRef RequireSprite(std::string_view name);
+/// The sprite that an attribute of a template names; null without the attribute.
+SpriteRef ReadSprite(const Properties& properties, std::string_view key);
+/// The whole of a texture, at one unit a pixel.
+SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture);
+
+}  // namespace glacet

@@ -1,0 +1,27 @@
+/// Pixels that can be drawn: a page of an atlas, a downloaded picture, a video's frame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace glacet {
+
+class Texture {
+public:
+    /// Each decodes a PNG or JPEG, and gives null for anything else or for a picture of absurd size.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+    /// A black texture, to be filled by `SetPixels`.
+    static std::shared_ptr<Texture> Create(int width, int height);
+
+    [[nodiscard]] int Width() const;
+    [[nodiscard]] int Height() const;
+
+    /// Replaces the whole picture with opaque 0xAARRGGBB pixels, top row first.
+    void SetPixels(std::span<const std::uint32_t> pixels);
+};
+
+}  // namespace glacet

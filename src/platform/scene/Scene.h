@@ -1,0 +1,83 @@
+/// Everything that is in play. Owns the scene objects, calls their components each frame, and replaces them
+/// when another scene is loaded.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/reactive/Event.h"
+#include "platform/scene/SceneObject.h"
+
+namespace glacet {
+
+class Scene {
+public:
+    static Scene& Current();
+
+    /// Destroys every object that is not kept across scenes, and builds the template "Scenes/" + `name`.
+    void Load(const std::string& name);
+    /// The same at the start of the next frame. A later call drops an earlier one with its callback.
+    void LoadAsync(std::string name, Action<> onLoaded = {});
+    [[nodiscard]] bool IsLoading() const { return _pendingLoad.has_value(); }
+    [[nodiscard]] const std::string& Name() const { return _name; }
+
+    [[nodiscard]] const std::vector<SceneObject*>& Roots() const { return _roots; }
+    [[nodiscard]] std::size_t ObjectCount() const { return _objects.size(); }
+
+    /// The first active object of that name, or null.
+    [[nodiscard]] SceneObject* Find(std::string_view name) const;
+    /// The first component of that class on an active object, or null.
+    template <class T>
+    [[nodiscard]] T* FindComponent() const {
+        for (Component* component : ActiveComponents()) {
+            if (auto* found = dynamic_cast<T*>(component)) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class Component;
+    friend class Runtime;
+    friend class SceneObject;
+
+    struct PendingLoad {
+        std::string name;
+        Action<> onLoaded;
+    };
+
+    /// The components that still want one of the per-frame calls, in the order in which they awoke.
+    struct CallList {
+        void (Component::*call)();
+        bool Component::*isWanted;
+        std::vector<Handle<Component>> components;
+
+        void Run();
+    };
+
+    SceneObject* Adopt(std::unique_ptr<SceneObject> object);
+    void Retire(SceneObject& object);
+    void Enlist(Component& component);
+    [[nodiscard]] std::vector<Component*> ActiveComponents() const;
+
+    void FinishPendingLoad();
+    void StartComponents();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    void NotifyFocus(bool hasFocus);
+    void Quit();
+
+    std::string _name;
+    std::optional<PendingLoad> _pendingLoad;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<SceneObject*> _roots;
+    std::vector<Handle<Component>> _unstarted;
+    CallList _fixedUpdates{&Component::FixedUpdate, &Component::_wantsFixedUpdate};
+    CallList _updates{&Component::Update, &Component::_wantsUpdate};
+    CallList _lateUpdates{&Component::LateUpdate, &Component::_wantsLateUpdate};
+};
+
+}  // namespace glacet
