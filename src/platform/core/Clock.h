@@ -8,6 +8,8 @@
 namespace glacet {
 
 inline constexpr double kFixedStep = 1.0 / 60;
+/// Thirty steps must count as half a second, although their sum falls short of it by a rounding error.
+inline constexpr double kTimeTolerance = 1e-6;
 
 class Clock {
 public:

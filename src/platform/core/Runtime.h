@@ -66,7 +66,7 @@ public:
     /// Keeps `object` until the frame ends, for its code may still be on the stack.
     void Retire(std::shared_ptr<void> object) { _retired.push_back(std::move(object)); }
 
-    /// Where the outside comes in: input and finished requests.
+    /// Where the outside comes in: touches reach the UI, and finished requests their owners.
     Event<> OnFrameStart;
 
 private:

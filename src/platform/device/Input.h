@@ -31,4 +31,7 @@ void QueueWheel(float notches);
 void QueueKey(std::string key, bool isDown);
 void QueueText(std::string text);
 
+/// The runtime calls this, ahead of everything else in a frame.
+void BeginFrame();
+
 }  // namespace glacet::Input

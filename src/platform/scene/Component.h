@@ -58,7 +58,6 @@ private:
     bool _isEnabled = true;
     bool _isAwake = false;
     bool _isRunning = false;
-    bool _wantsStart = true;
     bool _wantsFixedUpdate = true;
     bool _wantsUpdate = true;
     bool _wantsLateUpdate = true;

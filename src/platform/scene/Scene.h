@@ -48,7 +48,7 @@ private:
         Action<> onLoaded;
     };
 
-    /// The components that still want one of the per-frame calls, in the order in which they awoke.
+    /// The components that still want one of the per-frame calls, in the order in which they started.
     struct CallList {
         void (Component::*call)();
         bool Component::*isWanted;

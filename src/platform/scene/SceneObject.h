@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ struct Transform {
     /// The object's rectangle round its pivot, and the way from there into the parent's space.
     [[nodiscard]] Rect RectIn(const Rect& parent) const;
     [[nodiscard]] Affine MatrixIn(const Rect& parent) const;
+    /// The point of the parent from which `position` is measured.
+    [[nodiscard]] Vec2 AnchorIn(const Rect& parent) const;
 
     /// From the lower left anchor to the lower left corner, and from the upper right one to that corner.
     [[nodiscard]] Vec2 OffsetMin() const;
@@ -53,6 +56,8 @@ public:
     [[nodiscard]] bool IsActiveSelf() const { return _isActiveSelf; }
     [[nodiscard]] bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
     void SetActive(bool isActive);
+    /// All are active before the first of their components wakes.
+    static void ActivateTogether(std::span<SceneObject* const> objects);
 
     [[nodiscard]] SceneObject* Parent() const { return _parent; }
     /// In drawing order. Copy the list before destroying or moving what is in it.
@@ -124,9 +129,11 @@ private:
     friend class Scene;
 
     [[nodiscard]] std::vector<Component*> ComponentsInChildren() const;
+    void CollectComponents(std::vector<Component*>& components) const;
     void CollectTree(std::vector<SceneObject*>& tree);
     [[nodiscard]] std::vector<SceneObject*>& Siblings() const;
     [[nodiscard]] Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
+    [[nodiscard]] float ParentDepth() const;
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& affected);
 

@@ -1,0 +1,36 @@
+/// A template after its parameters, styles, repeats and uses have been worked in: only objects, components
+/// and the components' own elements are left.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Template.h"
+
+namespace glacet {
+
+struct TemplateNode {
+    struct Attribute {
+        std::string key;
+        std::string value;
+        /// A style may carry more than this element has a use for.
+        bool isFromStyle = false;
+    };
+
+    [[nodiscard]] bool IsObject() const { return tag == "Object"; }
+    [[nodiscard]] const Attribute* Find(std::string_view key) const;
+    void Set(Attribute attribute);
+
+    std::string tag;
+    std::vector<Attribute> attributes;
+    std::vector<TemplateNode> children;
+};
+
+/// Null when the file is missing or no XML. Each file is read once in a run.
+std::shared_ptr<const TemplateNode> ExpandTemplate(std::string_view path, const TemplateArguments& arguments);
+
+void ReportTemplateMistake(std::string_view path, std::string_view what);
+
+}  // namespace glacet
