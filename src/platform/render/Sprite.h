@@ -18,6 +18,11 @@ struct Sprite {
     Vec2 size;
     /// The edges that keep their size when the sprite is nine-sliced.
     Insets border;
+
+    /// Where the pixels are: all of `texture` or, without one, `area` of the file `sheet`.
+    std::shared_ptr<Texture> texture;
+    std::string sheet;
+    PixelRect area;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

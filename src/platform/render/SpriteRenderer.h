@@ -1,4 +1,6 @@
 /// Draws a sprite, at its own size, centred on its object.
+///
+///     <SpriteRenderer sprite="G1" scale="1" color="#fff" blend="normal"/>
 #pragma once
 
 #include <string_view>
@@ -10,6 +12,9 @@ namespace glacet {
 
 class SpriteRenderer final : public Graphic {
 public:
+    void Configure(const Properties& properties) override;
+    void Draw(Painter& painter) const override;
+
     void SetSprite(std::string_view name) { sprite = RequireSprite(name); }
 
     SpriteRef sprite;

@@ -1,4 +1,4 @@
-/// Pixels that can be drawn: a page of an atlas, a downloaded picture, a video's frame.
+/// Pixels that can be drawn: a downloaded picture, a video's frame.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,14 @@
 #include <span>
 #include <string_view>
 
+#include "platform/render/Bitmap.h"
+
 namespace glacet {
 
 class Texture {
 public:
+    explicit Texture(Bitmap bitmap);
+
     /// Each decodes a PNG or JPEG, and gives null for anything else or for a picture of absurd size.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
@@ -22,6 +26,11 @@ public:
 
     /// Replaces the whole picture with opaque 0xAARRGGBB pixels, top row first.
     void SetPixels(std::span<const std::uint32_t> pixels);
+    /// These never change: a new picture is a new bitmap, which is how the renderer notices it.
+    [[nodiscard]] const std::shared_ptr<const Bitmap>& Pixels() const { return _bitmap; }
+
+private:
+    std::shared_ptr<const Bitmap> _bitmap;
 };
 
 }  // namespace glacet

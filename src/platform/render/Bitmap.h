@@ -1,0 +1,71 @@
+/// Pixels in memory, as the compositor wants them: 0xAARRGGBB with premultiplied alpha, top row first.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace glacet {
+
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel kOpaqueBlack = 0xff000000;
+inline constexpr Pixel kOpaqueWhite = 0xffffffff;
+
+/// The right and bottom edges lie just outside it.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    [[nodiscard]] constexpr int Width() const { return right - left; }
+    [[nodiscard]] constexpr int Height() const { return bottom - top; }
+    [[nodiscard]] constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    [[nodiscard]] constexpr PixelRect Within(const PixelRect& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    [[nodiscard]] constexpr bool Contains(const PixelRect& other) const { return Within(other) == other; }
+    friend constexpr auto operator<=>(const PixelRect&, const PixelRect&) = default;
+};
+
+/// Somebody else's pixels, to be drawn into.
+struct Surface {
+    Pixel* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    /// From one row to the next, in pixels.
+    int stride = 0;
+
+    [[nodiscard]] Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+    friend bool operator==(const Surface&, const Surface&) = default;
+};
+
+struct Bitmap {
+    Bitmap(int columns, int rows, Pixel fill = 0)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+    /// Each takes a PNG or JPEG, and gives nothing for anything else or for a picture of absurd size.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    /// As an opaque PNG.
+    [[nodiscard]] bool Save(const std::filesystem::path& file) const;
+
+    /// That part at half its width and height, rounded up.
+    [[nodiscard]] Bitmap Halved(const PixelRect& area) const;
+
+    [[nodiscard]] PixelRect Area() const { return {0, 0, width, height}; }
+    [[nodiscard]] const Pixel* Row(int y) const { return &pixels[static_cast<std::size_t>(y) * width]; }
+    [[nodiscard]] Surface AsSurface() { return {pixels.data(), width, height, width}; }
+
+    int width;
+    int height;
+    std::vector<Pixel> pixels;
+    bool isOpaque = false;
+};
+
+}  // namespace glacet

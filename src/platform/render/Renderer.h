@@ -1,0 +1,37 @@
+/// Draws the scene on the CPU. Each frame the graphics fill a draw list, which is compared with the last, so
+/// only what changed is repainted and a screen at rest costs no pixel at all.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "platform/render/Bitmap.h"
+
+namespace glacet {
+
+/// Where the game's screen goes in a surface of that size: as large as fits, in the middle.
+PixelRect Letterbox(int width, int height);
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Brings `target`, which still holds the last frame, up to date, and gives the regions that it painted.
+    std::span<const PixelRect> Render(const Surface& target);
+    /// Makes the next frame paint everything.
+    void Invalidate();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+/// The game's screen as it stands, at its own size. It needs no window, and the same scene always gives the
+/// same pixels.
+Bitmap CaptureScreen();
+/// The same as a PNG file; false if that cannot be written.
+bool SaveScreenshot(const std::filesystem::path& file);
+
+}  // namespace glacet

@@ -1,0 +1,50 @@
+/// A component that has a say in the picture: it draws, catches the finger, or changes how its object and
+/// everything below it are shown. Nothing here runs unless a frame is drawn or a touch is looked up.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/SceneObject.h"
+
+namespace glacet {
+
+class Painter;
+
+/// Where and how an object is shown. Its children start from the same.
+struct Placement {
+    Affine toWorld;
+    /// In the object's own space.
+    Rect rect;
+    /// In the world.
+    Rect clip;
+    float z = 0;
+    float opacity = 1;
+    /// Nothing outside a canvas.
+    std::optional<int> sortingOrder;
+    bool isGrey = false;
+    /// False while a touch is looked up: what is only for show must not move the place to press.
+    bool isForDrawing = true;
+};
+
+class Visual : public Component {
+public:
+    virtual void Adjust(Placement&) const {}
+    virtual void Draw(Painter&) const {}
+
+    /// Whether a finger inside the object's rectangle stops here. It counts only in a canvas.
+    bool blocksTouches = false;
+};
+
+struct PlacedVisual {
+    const Visual* visual = nullptr;
+    Placement placement;
+};
+
+enum class ArrangeFor { Drawing, Touching };
+
+/// Replaces `placed` with the scene's active visuals, from back to front.
+void ArrangeVisuals(ArrangeFor purpose, std::vector<PlacedVisual>& placed);
+
+}  // namespace glacet
