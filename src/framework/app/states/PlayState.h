@@ -1,0 +1,34 @@
+/// The state in which a level is played: it hands the engine its catalogues and the level, and the play
+/// screen what the player brought along.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/app/states/StateBase.h"
+
+namespace glacet {
+
+struct LevelData;
+
+class PlayState final : public StateBase {
+public:
+    /// Every switch to `State::Play` carries one.
+    struct PlayStateParam final : IStateParam {
+        [[nodiscard]] State GetOwnerType() const override { return State::Play; }
+
+        std::shared_ptr<const LevelData> levelData;
+        /// The ids of the boosters chosen before the level.
+        std::vector<int> magicItems;
+        int extraMove = 0;
+    };
+
+    [[nodiscard]] std::string_view GetSceneName() const override { return "PlayScene"; }
+    [[nodiscard]] UiType GetSceneUiType() const override { return UiType::PlaySceneUi; }
+
+    void Init() override;
+    void Enter() override;
+    void Exit() override;
+};
+
+}  // namespace glacet
