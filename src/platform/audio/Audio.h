@@ -1,0 +1,65 @@
+/// Plays the clips of `assets/sound` by name. Without a window or a sound device all is silent, but what
+/// would be playing is still known.
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/reactive/Event.h"
+
+namespace glacet {
+
+class AudioDevice;
+
+class Audio final : public Owner {
+public:
+    Audio();
+    ~Audio();
+
+    static Audio& Current();
+
+    /// An effect plays once, over whatever else sounds. Music loops and replaces other music; asking for the
+    /// music that is playing lets it go on. An unknown name is logged.
+    void Play(std::string_view name);
+    void Stop(std::string_view name);
+
+    /// From 0 to 1, over effects and music. A video's sound has its own switch.
+    void SetVolume(float volume);
+    [[nodiscard]] float Volume() const { return _volume; }
+
+    /// The music that is playing; empty for none.
+    [[nodiscard]] const std::string& Music() const { return _music; }
+    /// How often the clip has been started in this run.
+    [[nodiscard]] int PlayCount(std::string_view name) const;
+
+    /// Null until the device is open, and for good where there is none.
+    [[nodiscard]] AudioDevice* Device() const { return _device.get(); }
+
+    /// With the name of each clip that starts.
+    Event<std::string_view> OnPlayed;
+
+private:
+    struct Clip {
+        std::filesystem::path file;
+        bool isMusic = false;
+        int playCount = 0;
+        /// When it was last asked for, on the clock's real time; negative when never, or stopped since.
+        double startedAt = -1;
+    };
+
+    void ReadIndex();
+    void AdoptDevice();
+    void Start(const Clip& clip);
+
+    std::map<std::string, Clip, std::less<>> _clips;
+    std::string _music;
+    float _volume = 1;
+    std::future<std::unique_ptr<AudioDevice>> _opening;
+    std::unique_ptr<AudioDevice> _device;
+};
+
+}  // namespace glacet
