@@ -12,6 +12,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 # SDL's codecs ask for feature macros that we have no use for and that would void the precompiled header.

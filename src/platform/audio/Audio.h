@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,11 +45,12 @@ public:
 
 private:
     struct Clip {
+        [[nodiscard]] bool StartedWithin(double seconds) const;
+
         std::filesystem::path file;
         bool isMusic = false;
         int playCount = 0;
-        /// When it was last asked for, on the clock's real time; negative when never, or stopped since.
-        double startedAt = -1;
+        std::optional<double> startedAt;
     };
 
     void ReadIndex();
@@ -58,6 +60,7 @@ private:
     std::map<std::string, Clip, std::less<>> _clips;
     std::string _music;
     float _volume = 1;
+    Subscription _adoption;
     std::future<std::unique_ptr<AudioDevice>> _opening;
     std::unique_ptr<AudioDevice> _device;
 };

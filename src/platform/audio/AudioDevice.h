@@ -1,0 +1,51 @@
+/// The sound device, which is all of the audio that knows SDL. It holds each effect from its first use on,
+/// streams music from its file, and mixes in one stream of samples for a video.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+
+namespace glacet {
+
+class AudioDevice {
+    struct Opened {};
+
+public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+
+    /// Null where there is no device. It can take long, and may be called from any thread.
+    static std::unique_ptr<AudioDevice> Open();
+
+    explicit AudioDevice(Opened);
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    void PlayEffect(const std::filesystem::path& file);
+    void StopEffect(const std::filesystem::path& file);
+    void PlayMusic(const std::filesystem::path& file);
+    void StopMusic();
+    void SetVolume(float volume);
+
+    /// Interleaved samples, played after those already queued.
+    void QueueStream(std::span<const std::int16_t> samples);
+    void ClearStream();
+
+private:
+    struct Loaded;
+
+    static void MixStream(void* device, std::uint8_t* bytes, int size);
+
+    std::unique_ptr<Loaded> _loaded;
+    /// The device's own thread drains the stream.
+    std::mutex _streamMutex;
+    std::deque<std::int16_t> _stream;
+};
+
+}  // namespace glacet

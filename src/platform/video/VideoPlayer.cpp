@@ -1,0 +1,123 @@
+#include "platform/video/VideoPlayer.h"
+
+#include <algorithm>
+#include <future>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Clock.h"
+#include "platform/render/Texture.h"
+#include "platform/video/VideoDecoder.h"
+
+namespace glacet {
+namespace {
+
+/// How far ahead of the picture sound is queued, so that a slow frame leaves no gap in it.
+constexpr double kSoundLead = 0.3;
+
+}  // namespace
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Prepare(std::filesystem::path file) {
+    Stop();
+    _preparation = StartCoroutine(Open(std::move(file)));
+}
+
+Routine VideoPlayer::Open(std::filesystem::path file) {
+    // Virtual time stands still while the file is opened, so a headless run takes one frame over it every
+    // time.
+    const auto policy = Clock::Current().IsVirtual() ? std::launch::deferred : std::launch::async;
+    std::future<OpenedVideo> opening = std::async(policy, OpenVideo, std::move(file));
+    do {
+        co_await NextFrame();
+    } while (opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+
+    OpenedVideo opened = opening.get();
+    if (!opened.decoder) {
+        OnError.Raise(opened.error);
+        co_return;
+    }
+    _decoder = std::move(opened.decoder);
+    _picture = Texture::Create(Width(), Height());
+    ShowPicture();
+    OnPrepared.Raise();
+}
+
+void VideoPlayer::Stop() {
+    _preparation.Stop();
+    Pause();
+    _decoder.reset();
+    _picture.reset();
+    _time = 0;
+}
+
+void VideoPlayer::Play() {
+    if (!_decoder) return;
+    if (_time >= Length()) Seek(0);
+    _isPlaying = true;
+}
+
+void VideoPlayer::Pause() {
+    _isPlaying = false;
+    Hush();
+}
+
+void VideoPlayer::Seek(double seconds) {
+    if (!_decoder) return;
+    Hush();
+    _time = std::clamp(seconds, 0.0, Length());
+    _decoder->SeekPicture(_time);
+    ShowPicture();
+}
+
+void VideoPlayer::SetMuted(bool isMuted) {
+    _isMuted = isMuted;
+    if (isMuted) Hush();
+}
+
+double VideoPlayer::Length() const {
+    return _decoder ? _decoder->GetFormat().length : 0;
+}
+
+int VideoPlayer::Width() const {
+    return _decoder ? _decoder->GetFormat().width : 0;
+}
+
+int VideoPlayer::Height() const {
+    return _decoder ? _decoder->GetFormat().height : 0;
+}
+
+void VideoPlayer::Update() {
+    if (!_isPlaying) return;
+    _time = std::min(_time + Clock::Current().RealDeltaTime(), Length());
+    ShowPicture();
+    if (_time < Length()) {
+        FeedSound();
+    } else {
+        Pause();
+        OnFinished.Raise();
+    }
+}
+
+void VideoPlayer::ShowPicture() {
+    const auto pixels = _decoder->PictureAt(_time);
+    if (!pixels.empty()) _picture->SetPixels(pixels);
+}
+
+void VideoPlayer::FeedSound() {
+    AudioDevice* device = Audio::Current().Device();
+    if (!device || _isMuted) return;
+    if (!_isSounding) _decoder->SeekSound(_time);
+    _isSounding = true;
+    device->QueueStream(_decoder->SoundUntil(_time + kSoundLead));
+}
+
+void VideoPlayer::Hush() {
+    if (_isSounding) Audio::Current().Device()->ClearStream();
+    _isSounding = false;
+}
+
+}  // namespace glacet
