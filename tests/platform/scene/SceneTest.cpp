@@ -1,0 +1,121 @@
+#include "platform/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/anim/Tween.h"
+#include "platform/core/RuntimeLocal.h"
+#include "platform/scene/ObjectPool.h"
+#include "support/RuntimeTest.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down the calls that it gets, and destroys its object in one of them.
+class Witness final : public Component {
+public:
+    Witness(std::shared_ptr<std::string> calls, std::string fatalCall = {})
+        : _calls(std::move(calls)), _fatalCall(std::move(fatalCall)) {}
+
+private:
+    void Note(const std::string& call) {
+        if (call == _fatalCall) Object().Destroy();
+        *_calls += call + " ";
+    }
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("Enable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("Fixed"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("Disable"); }
+    void OnDestroy() override { Note("Destroy"); }
+
+    std::shared_ptr<std::string> _calls;
+    std::string _fatalCall;
+};
+
+class SceneTest : public RuntimeTest {
+protected:
+    std::shared_ptr<std::string> calls = std::make_shared<std::string>();
+};
+
+TEST_F(SceneTest, AComponentWakesOnceAndRunsOnlyWhileActive) {
+    SceneObject* parent = SceneObject::Create("parent", nullptr, false);
+    SceneObject::Create("child", parent)->AddComponent<Witness>(calls);
+    Frames();
+    EXPECT_EQ(*calls, "");
+
+    for (const bool isActive : {true, false, true}) {
+        parent->SetActive(isActive);
+        Frames();
+    }
+    parent->Destroy();
+    parent->Destroy();
+    EXPECT_EQ(*calls, "Awake Enable Start Fixed Update Disable Enable Fixed Update Disable Destroy ");
+}
+
+TEST_F(SceneTest, AnObjectMayBeDestroyedInAnyOfItsOwnCallbacks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Awake", "Destroy Awake "},
+        {"Enable", "Awake Disable Destroy Enable "},
+        {"Start", "Awake Enable Disable Destroy Start "},
+        {"Update", "Awake Enable Start Fixed Disable Destroy Update "},
+    };
+    for (const auto& [fatalCall, expected] : cases) {
+        calls->clear();
+        const Handle<Witness> witness = SceneObject::Create("doomed")->AddComponent<Witness>(calls, fatalCall);
+        Frames(2);
+        EXPECT_EQ(*calls, expected);
+        EXPECT_FALSE(witness);
+        EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
+    }
+}
+
+TEST_F(SceneTest, WhatAnObjectHadPendingDiesWithIt) {
+    SceneObject* bystander = SceneObject::Create("bystander");
+    SceneObject* object = SceneObject::Create("doomed");
+    Witness* owner = SceneObject::Create("child", object)->AddComponent<Witness>(calls);
+    const auto fail = [] { ADD_FAILURE() << "its owner is dead"; };
+    Event<> event;
+    event.Add(owner, fail);
+    After(owner, Seconds(0.1), fail);
+    Tween::Opacity(owner, bystander, 0, 0.1f).OnComplete(fail);
+
+    object->Destroy();
+    EXPECT_EQ(object->name, "doomed") << "it is freed only when the frame ends";
+    EXPECT_FALSE(SceneObject::Create("latecomer", object)->IsAlive());
+    event.Raise();
+    RunFor(1);
+
+    EXPECT_EQ(bystander->opacity, 1);
+    EXPECT_THAT(Scene::Current().Roots(), ElementsAre(bystander));
+}
+
+TEST_F(SceneTest, ThePoolReusesWhatCameBackUnlessItWasDestroyed) {
+    ObjectPool pool([](SceneObject* parent) { return SceneObject::Create("pooled", parent); });
+    SceneObject* kept = pool.Rent(nullptr);
+    SceneObject* lost = pool.Rent(nullptr);
+    pool.Return(kept);
+    pool.Return(lost);
+    lost->Destroy();
+    Frames();
+
+    EXPECT_EQ(pool.Rent(nullptr), kept);
+    EXPECT_TRUE(kept->IsActiveSelf());
+    EXPECT_NE(pool.Rent(nullptr), kept);
+}
+
+TEST_F(SceneTest, ANewRuntimeStartsFromTheSameValuesAndNumbers) {
+    static RuntimeLocal<int> counter;
+    *counter = 5;
+    const auto draw = Random::Shared().Next();
+    Restart();
+
+    EXPECT_EQ(*counter, 0);
+    EXPECT_EQ(Random::Shared().Next(), draw);
+}
+
+}  // namespace
+}  // namespace glacet
