@@ -1,7 +1,6 @@
-#include "platform/anim/Routine.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/anim/Routine.h"
 #include "platform/anim/Tween.h"
 #include "platform/scene/SceneObject.h"
 #include "support/RuntimeTest.h"
@@ -99,7 +98,8 @@ TEST(Curve, FollowsItsKeysAndRefusesNonsense) {
     for (const auto& [time, value] : {std::pair{0.0f, 10}, {1.5f, 15}, {3.0f, 15}, {9.0f, 0}}) {
         EXPECT_FLOAT_EQ(curve.At(time), value) << time;
     }
-    for (const char* text : {"", "1:", "2:0 1:0", "0:1:sideways", "1 2"}) EXPECT_FALSE(Curve::Parse(text)) << text;
+    for (const char* text : {"", "1:", "2:0 1:0", "0:1:sideways", "1 2"})
+        EXPECT_FALSE(Curve::Parse(text)) << text;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "platform/device/Device.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/device/Device.h"
 #include "platform/device/Input.h"
 #include "support/RuntimeTest.h"
 
@@ -31,7 +30,8 @@ TEST_F(DeviceTest, OnlyWebAndStoreAddressesAreOpened) {
                             "https://a.example/x?y=1", "market://details?id=a"}) {
         Device::OpenUrl(url);
     }
-    EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("https://a.example/x?y=1", "market://details?id=a"));
+    EXPECT_THAT(Device::OpenedUrls(),
+                testing::ElementsAre("https://a.example/x?y=1", "market://details?id=a"));
 }
 
 TEST_F(DeviceTest, TheIdentifierStaysWithTheDataFolder) {

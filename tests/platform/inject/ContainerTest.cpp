@@ -1,5 +1,4 @@
 #include "platform/inject/Container.h"
-
 #include "support/RuntimeTest.h"
 
 namespace glacet {

@@ -1,7 +1,6 @@
-#include "platform/reactive/Event.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/reactive/Event.h"
 #include "platform/reactive/Observable.h"
 
 namespace glacet {

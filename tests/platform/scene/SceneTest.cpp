@@ -1,10 +1,9 @@
-#include "platform/scene/Scene.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/anim/Tween.h"
 #include "platform/core/RuntimeLocal.h"
 #include "platform/scene/ObjectPool.h"
+#include "platform/scene/Scene.h"
 #include "support/RuntimeTest.h"
 
 namespace glacet {
@@ -65,7 +64,8 @@ TEST_F(SceneTest, AnObjectMayBeDestroyedInAnyOfItsOwnCallbacks) {
     };
     for (const auto& [fatalCall, expected] : cases) {
         calls->clear();
-        const Handle<Witness> witness = SceneObject::Create("doomed")->AddComponent<Witness>(calls, fatalCall);
+        const Handle<Witness> witness =
+            SceneObject::Create("doomed")->AddComponent<Witness>(calls, fatalCall);
         Frames(2);
         EXPECT_EQ(*calls, expected);
         EXPECT_FALSE(witness);

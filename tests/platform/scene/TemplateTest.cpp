@@ -1,8 +1,7 @@
-#include "platform/scene/Template.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "support/RuntimeTest.h"
 
 namespace glacet {
@@ -34,20 +33,26 @@ protected:
         RegisterComponents<Label>();
     }
 
-    void Write(const std::string& path, std::string_view xml) { dataFolder.Write("ui/" + path + ".xml", xml); }
+    void Write(const std::string& path, std::string_view xml) {
+        dataFolder.Write("ui/" + path + ".xml", xml);
+    }
 };
 
 TEST_F(TemplateTest, UsesParametersStylesAndRepeatsAreWorkedIn) {
-    Write("Styles", R"(<Styles><Style name="Small" size="1" text="x"/><Style name="Big" style="Small" size="9"/></Styles>)");
+    Write(
+        "Styles",
+        R"(<Styles><Style name="Small" size="1" text="x"/><Style name="Big" style="Small" size="9"/></Styles>)");
     Write("Row", R"(<Object><Param name="label" default="OK"/><Label style="Big"/>
                       <Object name="partner"><Label text="$label!"/></Object></Object>)");
-    Write("List", R"(<Object><Repeat count="2" first="1"><Use template="Row" name="Row$i" label="$i_of_2"/></Repeat>
+    Write("List",
+          R"(<Object><Repeat count="2" first="1"><Use template="Row" name="Row$i" label="$i_of_2"/></Repeat>
                        <Use template="Row" name="Last"><Label size="3"/></Use></Object>)");
 
     std::vector<std::string> rows;
     for (const SceneObject* row : Instantiate("List")->Children()) {
         const Label& label = *row->GetComponent<Label>();
-        rows.push_back(row->name + " " + label.text + std::to_string(label.size) + " " + label.partnersTextWhenAwake);
+        rows.push_back(row->name + " " + label.text + std::to_string(label.size) + " " +
+                       label.partnersTextWhenAwake);
     }
 
     EXPECT_THAT(rows, ElementsAre("Row1 x9 1_of_2!", "Row2 x9 2_of_2!", "Last x3 OK!"));
