@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <climits>
+
+#include <fmt/format.h>
+
+#include "standin/backend/game/Records.h"
+#include "standin/backend/game/Scripts.h"
+
+namespace glacet::standin::backend {
+namespace {
+
+constexpr int kBoosterSlots = 4;
+
+void PayForBoosters(World& world, const Json& packet, Account& account) {
+    for (int slot = 1; slot <= kBoosterSlots; ++slot) {
+        const std::string iid = Text(packet, fmt::format("special_ball_{}", slot));
+        if (iid.empty()) continue;
+        const Json& booster = Member(world.assets.Table("item"), iid);
+        Require(Integer(booster, "itid") == kBoosterType, Code::NotInCatalogue, "There is no such booster.");
+        Require(account.level >= Integer(booster, "unlock_level"), Code::Locked, "That booster is locked.");
+        account.PayCoins(Integer(booster, "price"));
+    }
+}
+
+/// A win is worth a star whatever its score.
+std::int64_t StarsFor(const Json& level, std::int64_t score) {
+    std::int64_t stars = kMostStars;
+    while (stars > 1 && score < Integer(level, fmt::format("star_point_{}", stars))) --stars;
+    return stars;
+}
+
+/// Records a win and pays for each star that is new. Returns the coins.
+std::int64_t Win(World& world, Account& account, std::int64_t gid, std::int64_t score) {
+    const Json& level = world.assets.Find("game", gid);
+    const std::int64_t stars = StarsFor(level, score);
+    std::int64_t reward = 0;
+    for (std::int64_t star = account.Stars(gid, gid) + 1; star <= stars; ++star) {
+        reward += Integer(level, fmt::format("star_reward_{}", star));
+    }
+    account.coins += reward;
+    account.RecordWin(gid, score, stars);
+    return reward;
+}
+
+}  // namespace
+
+Json StartGame(World& world, const Json& packet, Account& account) {
+    const std::int64_t gid = Integer(packet, "gid");
+    const Json& level = world.assets.Find("game", gid);
+    Require(level.is_object(), Code::NotInCatalogue, "There is no such level.");
+    Require(gid <= account.level && account.IsGateOpen(StageOf(gid)), Code::Locked, "That level is locked.");
+    PayForBoosters(world, packet, account);
+    account.playing = gid;
+    account.freeBoosters = 0;
+    ++account.plays;
+    return {{"member", MemberRecord(world, account)}, {"game", level}};
+}
+
+Json EndGame(World& world, const Json& packet, Account& account) {
+    const std::int64_t gid = Integer(packet, "gid");
+    const std::int64_t score = Integer(packet, "score", -1);
+    const std::string result = Text(packet, "result");
+    Require((result == "success" || result == "fail") && score >= 0 && score <= INT_MAX, Code::BadRequest,
+            "That is no result.");
+    Require(gid != 0 && gid == account.playing, Code::NotPlaying, "That level was not started.");
+    account.playing = 0;
+
+    std::int64_t reward = 0;
+    if (result == "success") {
+        reward = Win(world, account, gid, score);
+    } else {
+        account.RecordLoss(gid);
+    }
+    return {{"member", MemberRecord(world, account)},
+            {"game_history", GameHistory(world, account)},
+            {"key_sender", KeySenders(world, account)},
+            {"reward_coin", reward}};
+}
+
+Json UseItem(World& world, const Json& packet, Account& account) {
+    const std::int64_t left = account.TakeItem(Integer(packet, "iid"));
+    return {{"member", MemberRecord(world, account)}, {"left_count", left}};
+}
+
+Json OpenGate(World& world, const Json& packet, Account& account) {
+    const std::int64_t gate = Integer(packet, "tid");
+    const Json& box = world.assets.Find("treasure_box", gate);
+    Require(box.is_object(), Code::NotInCatalogue, "There is no such gate.");
+
+    // A gate that is open already is reported again, for the client may have missed the first reply.
+    if (!account.IsGateOpen(gate)) {
+        const std::int64_t missing = kKeysPerGate - account.KeyCount(gate - 1);
+        Require(account.spareKeys >= missing, Code::TooFewKeys, "Not enough keys.");
+        account.spareKeys -= missing;
+        account.coins += Integer(box, "reward_coins");
+        account.OpenGate(gate);
+    }
+    const Json opened = GateHistory(world, account);
+    return {{"member", MemberRecord(world, account)},
+            {"tbox_open_data", Member(opened, std::to_string(gate))}};
+}
+
+std::int64_t SettleFreeKey(World& world, Account& account) {
+    const std::int64_t gate = StageOf(account.level);
+    const std::int64_t wait = Integer(world.assets.Find("treasure_box", gate), "key_waiting_time");
+    if (wait <= 0 || account.IsGateOpen(gate)) return 0;
+
+    while (account.KeyCount(gate - 1) < kKeysPerGate) {
+        const std::int64_t left = account.keyWaitStart + wait - world.now;
+        if (left > 0) return left;
+        account.AddKey(gate - 1, key_sender::kWaiting);
+        account.keyWaitStart += wait;
+    }
+    return 0;
+}
+
+Json CheckFreeKey(World& world, const Json&, Account& account) {
+    return {{"free_key_waiting_time", SettleFreeKey(world, account)},
+            {"member", MemberRecord(world, account)},
+            {"tbox_open_history", GateHistory(world, account)}};
+}
+
+}  // namespace glacet::standin::backend
