@@ -7,9 +7,8 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/reactive/Event.h"
+#include "platform/storage/Json.h"
 
 namespace glacet {
 
@@ -21,21 +20,20 @@ public:
     /// lent: copy it.
     template <class T>
     void LoadAsset(std::string name, Action<float> progressCallback, Action<const T*> completeCallback) {
-        LoadDocument(std::move(name), std::move(progressCallback),
-                     [completeCallback](const nlohmann::ordered_json* document) {
-                         const std::optional<T> asset = document ? Read<T>(*document) : std::nullopt;
-                         completeCallback(asset ? &*asset : nullptr);
-                     });
+        LoadDocument(std::move(name), std::move(progressCallback), [completeCallback](const Json* document) {
+            const std::optional<T> asset = document ? Read<T>(*document) : std::nullopt;
+            completeCallback(asset ? &*asset : nullptr);
+        });
     }
 
 protected:
-    using DocumentCallback = std::function<void(const nlohmann::ordered_json*)>;
+    using DocumentCallback = std::function<void(const Json*)>;
 
 private:
     virtual void LoadDocument(std::string name, Action<float> onProgress, DocumentCallback onComplete) = 0;
 
     template <class T>
-    static std::optional<T> Read(const nlohmann::ordered_json& document) {
+    static std::optional<T> Read(const Json& document) {
         try {
             return document.get<T>();
         } catch (const std::exception&) {

@@ -6,21 +6,21 @@
 #include <string_view>
 #include <typeinfo>
 
-#include <nlohmann/json.hpp>
+#include "platform/storage/Json.h"
 
 namespace glacet::OmbrixSDK::JsonTools {
 
 namespace detail {
-void Save(const nlohmann::ordered_json& document, std::string_view path, std::string_view fileName);
-nlohmann::ordered_json Load(std::string_view path, std::string_view fileName);
-std::optional<nlohmann::ordered_json> LoadResource(const std::type_info& type, std::string_view folderName,
-                                                   std::string_view fileName);
+void Save(const Json& document, std::string_view path, std::string_view fileName);
+Json Load(std::string_view path, std::string_view fileName);
+std::optional<Json> LoadResource(const std::type_info& type, std::string_view folderName,
+                                 std::string_view fileName);
 }  // namespace detail
 
 /// Writes UTF-8 with a byte-order mark.
 template <class T>
 void SaveToJson(const T& object, std::string_view path, std::string_view fileName) {
-    detail::Save(nlohmann::ordered_json(object), path, fileName);
+    detail::Save(Json(object), path, fileName);
 }
 
 template <class T>
@@ -28,8 +28,7 @@ T LoadFromJson(std::string_view path, std::string_view fileName) {
     return detail::Load(path, fileName).get<T>();
 }
 
-/// From the app's own assets, where the folder "Data" is `assets/data`. Gives nothing when there is no such
-/// file.
+/// From `assets/data/<folderName>/`. Gives nothing when there is no such file.
 template <class T>
 std::optional<T> LoadFromJson_ByResources(std::string_view folderName, std::string_view fileName) {
     const auto document = detail::LoadResource(typeid(T), folderName, fileName);

@@ -83,6 +83,8 @@ private:
     friend class UiContainer;
 
     [[nodiscard]] SceneObject* MakeBlank() const;
+
+    UiContainer* _container = nullptr;
 };
 
 /// The controller of the base container.

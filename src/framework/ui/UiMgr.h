@@ -1,5 +1,5 @@
 /// Opens screens and popups from their templates and owns the tree of their containers. It also keeps the
-/// loading cover, the blocker behind the newest popup, and the back button.
+/// loading cover, and the blocker behind the newest popup.
 ///
 ///     Message_Popup::MessageParam param;
 ///     param.msg = "Hello";
@@ -63,14 +63,11 @@ public:
 private:
     friend class UiContainer;
 
-    void Update() override;
-
     UiContainer* Open(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam);
     UiContainer* OpenPopup(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam);
     UiContainer& Base();
     void PutBlockerBehind(const UiContainer& container);
     void SwitchCover(bool isEnable, void (UiLoadingScreen::*choosePicture)());
-    void PressBack() const;
 
     UiLoadingScreen* _loadingScreen = nullptr;
     Handle<SceneObject> _blocker;

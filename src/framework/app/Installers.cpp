@@ -1,0 +1,46 @@
+#include "framework/app/Installers.h"
+
+#include "ads/NoAdvertisements.h"
+#include "framework/app/GameEventManager.h"
+#include "framework/app/states/MenuStates.h"
+#include "framework/app/states/PlayState.h"
+#include "framework/app/states/StateFactory.h"
+#include "framework/sdk/CoroutineManager.h"
+#include "framework/ui/UiBindContext.h"
+#include "platform/core/Log.h"
+#include "platform/inject/Container.h"
+
+namespace glacet {
+
+void PersistentInstaller(Container& container) {
+    container.BindSingle<SignalBus>();
+    container.BindSingle<GameEventManager, IGameEventManager>();
+    container.BindSingle<NoAdvertisements, IAdvertisementManager>();
+    container.BindProvider<CoroutineManager, ICoroutineManager>(&CoroutineManager::Instance);
+}
+
+void StateInstaller(Container& container) {
+    container.BindSingle<StateFactory>();
+    // These four are only initialised: every switch makes a state of its own.
+    container.BindSingle<StartState>();
+    container.BindSingle<TitleState>();
+    container.BindSingle<LobbyState>();
+    container.BindSingle<PlayState>();
+    container.BindProvider<AsyncProcessor>([] {
+        SceneObject* object = SceneObject::Create("AsyncProcessor");
+        object->KeepAcrossScenes();
+        return object->AddComponent<AsyncProcessor>();
+    });
+}
+
+void PlaySceneInstaller(Container& /*container*/) {
+    // TODO(board): BindProvider<GameEngine>, from its template and kept across scenes
+    // TODO(server): container.Resolve<SignalBus>().Declare<InGameItemHistoryChanged>();
+}
+
+void UiContextInstaller(Container& container) {
+    LogInfo("Run UiContext Installer");
+    container.BindSingle<UiBindContext>();
+}
+
+}  // namespace glacet

@@ -1,0 +1,19 @@
+/// Start-up: after the splash come the Facebook service and the consent step, then the app's services and
+/// the title. No failure on the way stops it.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace glacet {
+
+class Main final : public Component {
+public:
+    void Configure(const Properties& properties) override;
+
+private:
+    void InitFacebook();
+    void CheckConsent();
+    static Routine Init();
+};
+
+}  // namespace glacet

@@ -1,0 +1,56 @@
+#include "framework/app/states/StateMgr.h"
+
+#include "framework/app/FrameworkEvents.h"
+#include "framework/app/GameEventManager.h"
+#include "framework/app/states/StateFactory.h"
+#include "framework/ui/UiMgr.h"
+
+namespace glacet {
+namespace {
+
+void OpenMainScreen(const StateBase& state) {
+    const UiType type = state.GetSceneUiType();
+    // TODO(server): open TitleSceneUi with its own controller
+    // TODO(screens): open LobbySceneUi and PlaySceneUi with their own controllers
+    if (type != UiType::Base) UiMgr::Instance()->Open<InitPopup>(type, state.SceneUiUiParam);
+}
+
+}  // namespace
+
+void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
+    LogInfo("Scene Mgr / Change / State: {}", NameOf(nextState));
+    if (nextState == State::None) return LogError("The app cannot change to the state None.");
+
+    LeaveActiveState();
+    if (nextState != _curState) _prevState = std::exchange(_curState, nextState);
+    _activeState = Inject<StateFactory>().Create(nextState);
+    StateBase& state = *_activeState;
+    state._stateParam = std::move(param);
+
+    const std::string sceneName(state.GetSceneName());
+    if (sceneName.empty()) return Complete(state);
+    const auto onLoaded = [this, &state, sceneName] {
+        LogInfo("Scene Loading %1");
+        LogInfo("Complete Load Scene: {}", sceneName);
+        Complete(state);
+    };
+    Scene::Current().LoadAsync(sceneName, {state, onLoaded});
+}
+
+void StateMgr::LeaveActiveState() {
+    const std::shared_ptr<StateBase> state = std::exchange(_activeState, nullptr);
+    if (!state) return;
+    state->Exit();
+    state->EndLifetime();
+    Runtime::Current().Retire(state);
+}
+
+// Any of these steps may switch again, and what is left of them would then announce the wrong state.
+void StateMgr::Complete(StateBase& state) {
+    state.Enter();
+    if (state.IsAlive()) OpenMainScreen(state);
+    if (state.IsAlive()) OnChange.Raise(_curState);
+    if (state.IsAlive()) Inject<IGameEventManager>().Fire(SceneChangedEvent{_curState});
+}
+
+}  // namespace glacet
