@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t kLongestIdentifier = 128;
 constexpr std::int64_t kLifeRefillSeconds = 30 * 60;
-constexpr std::int64_t kLargestLegacyValue = 1'000'000'000;
+constexpr std::int64_t kLargestAmount = 1'000'000'000;
 constexpr int kVersionStep = 10;
 
 /// The catalogues that a client may ask for. The others hold the server's own prices and offers.
@@ -61,7 +61,7 @@ Json PlacementRules(const BackendOptions& options) {
             {"ad_bottom", PlacementRule(options.bannerLevel)}};
 }
 
-std::int64_t LegacyValue(const Json& record, std::string_view key, std::int64_t most = kLargestLegacyValue) {
+std::int64_t Bounded(const Json& record, std::string_view key, std::int64_t most = kLargestAmount) {
     return std::clamp<std::int64_t>(Integer(record, key), 0, most);
 }
 
@@ -75,7 +75,7 @@ Account Authenticate(World& world, const Json& packet) {
 }
 
 Json GetVersion(World& world, const Json& packet) {
-    const std::int64_t theirs = LegacyValue(packet, "userversion");
+    const std::int64_t theirs = Bounded(packet, "userversion");
     const bool outdated = world.options.update != UpdateMode::None;
     return {{"version", outdated ? theirs + kVersionStep : theirs},
             {"update", world.options.update},
@@ -147,13 +147,13 @@ Json UploadLegacySave(World& world, const Json& packet, Account& account) {
 
     // The save takes the place of a beginner's purse, but never of one that was played or paid for.
     if (account.plays == 0 && account.payments == 0) account.coins = account.gems = 0;
-    account.coins = std::max(account.coins, LegacyValue(packet, "coin"));
-    account.gems = std::max(account.gems, LegacyValue(packet, "credit"));
+    account.coins = std::max(account.coins, Bounded(packet, "coin"));
+    account.gems = std::max(account.gems, Bounded(packet, "credit"));
 
     for (const Json& entry : history) {
         const std::int64_t gid = Integer(entry, "level");
         if (world.assets.Find("game", gid).is_null()) continue;
-        account.RecordWin(gid, LegacyValue(entry, "score"), LegacyValue(entry, "star", kMostStars));
+        account.RecordWin(gid, Bounded(entry, "score"), Bounded(entry, "star", kMostStars));
     }
     account.OpenGatesBehind();
     return GetMember(world, packet, account);
