@@ -9,5 +9,15 @@ foreach(folder ui data)
     file(CREATE_LINK ${GLACET_ASSET_SOURCES}/${folder} ${GLACET_ASSETS}/${folder} SYMBOLIC)
 endforeach()
 
+# The fonts are the system's.
+function(glacet_link_font name file)
+    find_file(GLACET_FONT_${name} ${file} REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/woowa-bm truetype/nanum)
+    file(MAKE_DIRECTORY ${GLACET_ASSETS}/fonts)
+    file(CREATE_LINK ${GLACET_FONT_${name}} ${GLACET_ASSETS}/fonts/${name}.ttf SYMBOLIC)
+endfunction()
+glacet_link_font(Latin BMJUA_ttf.ttf)
+glacet_link_font(Korean NanumGothicBold.ttf)
+
 # Each asset builder under tools/ adds its own step to this target.
 add_custom_target(glacet_assets ALL)

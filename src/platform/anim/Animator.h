@@ -8,7 +8,7 @@
 ///
 /// A track drives `x`, `y` (added to where the object stands), `scale`, `scaleX`, `scaleY`, `rotation` and
 /// `opacity` of its target, by default the animator's own object. `play` starts whenever the object is
-/// enabled.
+/// enabled. With `realTime="true"` the animator ignores the time scale.
 #pragma once
 
 #include <optional>
@@ -61,11 +61,13 @@ private:
     void OnEnable() override;
     void Update() override;
     void Begin(Clip& clip);
+    [[nodiscard]] double Now() const;
 
     std::vector<Clip> _clips;
     std::string _clipOnEnable;
     Clip* _clip = nullptr;
     bool _isPlaying = false;
+    bool _followsRealTime = false;
     double _startTime = 0;
 };
 

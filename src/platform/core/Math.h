@@ -42,6 +42,16 @@ struct Rect {
     float width = 0;
     float height = 0;
 
+    static constexpr Rect Around(Vec2 center, Vec2 size) {
+        return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    }
+
+    /// The part that the two share; it has no area if there is none.
+    [[nodiscard]] constexpr Rect Within(const Rect& other) const {
+        const Vec2 min{std::max(x, other.x), std::max(y, other.y)};
+        const Vec2 max{std::min(Max().x, other.Max().x), std::min(Max().y, other.Max().y)};
+        return {min.x, min.y, std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)};
+    }
     [[nodiscard]] constexpr Vec2 Min() const { return {x, y}; }
     [[nodiscard]] constexpr Vec2 Max() const { return {x + width, y + height}; }
     [[nodiscard]] constexpr Vec2 Size() const { return {width, height}; }

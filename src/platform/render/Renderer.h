@@ -6,12 +6,13 @@
 #include <memory>
 #include <span>
 
+#include "platform/core/Math.h"
 #include "platform/render/Bitmap.h"
 
 namespace glacet {
 
-/// Where the game's screen goes in a surface of that size: as large as fits, in the middle.
-PixelRect Letterbox(int width, int height);
+/// Lays the game's screen on a surface of that size: as large as fits, in the middle, between black bars.
+Affine WorldToSurface(int width, int height);
 
 class Renderer {
 public:

@@ -41,6 +41,7 @@ private:
     void OnEnable() override { CoverScreen(); }
     void Update() override;
     void CoverScreen();
+    [[nodiscard]] const Canvas* Outer() const;
 
     Vec2 _coveredScreen;
 };

@@ -37,6 +37,7 @@ public:
 private:
     static constexpr int kDefaultMaxLength = 256;
 
+    void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
     void Type(std::string_view typed);

@@ -30,4 +30,7 @@ public:
     TextStyle style;
 };
 
+/// The attribute `align`.
+TextAlign ReadAlign(const Properties& properties);
+
 }  // namespace glacet

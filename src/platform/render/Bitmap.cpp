@@ -1,0 +1,112 @@
+#include "platform/render/Bitmap.h"
+
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "platform/render/PixelMath.h"
+#include "platform/storage/Files.h"
+
+namespace glacet {
+namespace {
+
+constexpr std::uint64_t kMaxPixels = 4096 * 4096;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8";
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SdlSurface Own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+SdlSurface Wrap(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+                                                  bitmap.height, SDL_BITSPERPIXEL(format),
+                                                  bitmap.width * static_cast<int>(sizeof(Pixel)), format));
+}
+
+/// 0 beyond the end.
+std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    if (at + length > bytes.size()) return 0;
+    std::uint64_t value = 0;
+    for (const char byte : bytes.substr(at, length)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+std::uint64_t DeclaredPixelsOfJpeg(std::string_view bytes) {
+    constexpr std::uint64_t kFill = 0xff;
+    constexpr std::uint64_t kBaselineFrame = 0xc0;
+    constexpr std::uint64_t kProgressiveFrame = 0xc2;
+    constexpr std::size_t kHeightAt = 5;
+    constexpr std::size_t kWidthAt = 7;
+    for (std::size_t at = kJpegSignature.size(); BigEndian(bytes, at, 1) == kFill;) {
+        const std::uint64_t marker = BigEndian(bytes, at + 1, 1);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            return BigEndian(bytes, at + kHeightAt, 2) * BigEndian(bytes, at + kWidthAt, 2);
+        }
+        at += marker == kFill ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return 0;
+}
+
+/// Read from the header, because a tiny file can ask the decoder for gigabytes. 0 for other formats.
+std::uint64_t DeclaredPixels(std::string_view bytes) {
+    constexpr std::size_t kPngWidthAt = 16;
+    constexpr std::size_t kPngHeightAt = 20;
+    if (bytes.starts_with(kPngSignature)) {
+        return BigEndian(bytes, kPngWidthAt, 4) * BigEndian(bytes, kPngHeightAt, 4);
+    }
+    return bytes.starts_with(kJpegSignature) ? DeclaredPixelsOfJpeg(bytes) : 0;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const std::uint64_t declared = DeclaredPixels(bytes);
+    if (declared == 0 || declared > kMaxPixels) return std::nullopt;
+    const SdlSurface decoded =
+        Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!decoded) return std::nullopt;
+
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    const SdlSurface target = Wrap(bitmap, SDL_PIXELFORMAT_ARGB8888);
+    if (SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+
+    bitmap.isOpaque = true;
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel >= kOpaqueBlack) continue;
+        pixel = Faded(pixel | kOpaqueBlack, WeightOf(pixel >> 24));
+        bitmap.isOpaque = false;
+    }
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+    const auto bytes = Files::Read(file);
+    return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+bool Bitmap::Save(const std::filesystem::path& file) const {
+    const SdlSurface own = Wrap(*this, SDL_PIXELFORMAT_XRGB8888);
+    return own && IMG_SavePNG(own.get(), file.c_str()) == 0;
+}
+
+Bitmap Bitmap::Halved(const PixelRect& area) const {
+    constexpr unsigned kHalf = kFullWeight / 2;
+    Bitmap half((area.Width() + 1) / 2, (area.Height() + 1) / 2);
+    half.isOpaque = isOpaque;
+    auto out = half.pixels.begin();
+    for (int y = area.top; y < area.bottom; y += 2) {
+        const Pixel* upper = Row(y);
+        const Pixel* lower = Row(std::min(y + 1, area.bottom - 1));
+        for (int x = area.left; x < area.right; x += 2) {
+            const int next = std::min(x + 1, area.right - 1);
+            *out++ = Mixed(Mixed(upper[x], upper[next], kHalf), Mixed(lower[x], lower[next], kHalf), kHalf);
+        }
+    }
+    return half;
+}
+
+}  // namespace glacet

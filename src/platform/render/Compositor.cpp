@@ -1,0 +1,229 @@
+#include "platform/render/Compositor.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/PixelRows.h"
+
+namespace glacet {
+namespace {
+
+using namespace rows;
+
+/// A place between two pixels of the source: the first, and the weight of the one after it.
+struct Sample {
+    int index = 0;
+    unsigned weight = 0;
+};
+
+/// Finds the source of each place along one axis. It never reaches outside the picture, so neighbours on a
+/// sheet cannot bleed in.
+class AxisSampler {
+public:
+    AxisSampler(const Stretch& stretch, int sourceStart, int sourceEnd)
+        : _stretch(stretch),
+          _start(sourceStart),
+          _length(static_cast<float>(sourceEnd - sourceStart)),
+          _headRate(Rate(stretch.sourceHead, stretch.head)),
+          _tailRate(Rate(stretch.sourceTail, stretch.tail)),
+          _middleRate(Rate(_length - stretch.sourceHead - stretch.sourceTail,
+                           stretch.length - stretch.head - stretch.tail)) {}
+
+    [[nodiscard]] Sample At(float place) const {
+        const float centred = std::clamp(SourceOf(place) - 0.5f, 0.0f, _length - 1);
+        const auto fixed = static_cast<unsigned>(static_cast<int>(centred * kFullWeight + 0.5f));
+        return {_start + static_cast<int>(fixed / kFullWeight), fixed % kFullWeight};
+    }
+
+private:
+    static float Rate(float source, float target) { return target > 0 ? source / target : 0; }
+
+    [[nodiscard]] float SourceOf(float place) const {
+        if (place < _stretch.head) return place * _headRate;
+        const float left = _stretch.length - place;
+        if (left < _stretch.tail) return _length - left * _tailRate;
+        return _stretch.sourceHead + (place - _stretch.head) * _middleRate;
+    }
+
+    Stretch _stretch;
+    int _start;
+    float _length;
+    float _headRate;
+    float _tailRate;
+    float _middleRate;
+};
+
+float CentreOf(int pixel) {
+    return static_cast<float>(pixel) + 0.5f;
+}
+
+/// The next pixel, unless it has no weight: then it may lie outside the picture.
+int Neighbour(Sample sample) {
+    return sample.index + (sample.weight != 0 ? 1 : 0);
+}
+
+Pixel Filtered(const Bitmap& bitmap, Sample x, Sample y) {
+    const Pixel* upper = bitmap.Row(y.index);
+    const Pixel* lower = bitmap.Row(Neighbour(y));
+    const int next = Neighbour(x);
+    if ((upper[x.index] | upper[next] | lower[x.index] | lower[next]) == 0) return 0;
+    return Mixed(Mixed(upper[x.index], upper[next], x.weight), Mixed(lower[x.index], lower[next], x.weight),
+                 y.weight);
+}
+
+/// How far a point of the picture is inside the swept sector, in pixels along its arc.
+float DepthInSweep(const DrawCommand& command, Vec2 point) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    const Vec2 ray = point - Vec2{command.across.length, command.down.length} / 2;
+    const float angle = std::atan2(ray.x, -ray.y);
+    return (command.sweep * kTurn - (angle < 0 ? angle + kTurn : angle)) * ray.Length();
+}
+
+/// The cool grey of a control that cannot be used.
+Quad Greyed(Quad quad) {
+    constexpr Pixel kShade = 0xffd8e0f4;
+    const Quad brightness = ((quad >> 16 & 0xff) * 77 + (quad >> 8 & 0xff) * 150 + (quad & 0xff) * 29) >> 8;
+    return Multiply((quad & kOpaqueBlack) | brightness << 16 | brightness << 8 | brightness, Repeated(kShade));
+}
+
+}  // namespace
+
+void Compositor::Paint(const DrawList& commands, const PixelRect& region, const Surface& target) {
+    const std::size_t width = region.Width() + kLanes;
+    _row.resize(std::max(_row.size(), width));
+    _columns.resize(_row.size());
+    _columnWeights.resize(_row.size());
+
+    const auto cover = std::find_if(commands.rbegin(), commands.rend(), [&](const DrawCommand& command) {
+        return command.bounds.Contains(region) && command.IsOpaque();
+    });
+    const bool isCovered = cover != commands.rend();
+    if (!isCovered) DrawPlain({.tint = kOpaqueBlack}, region, target);
+    for (auto command = isCovered ? cover.base() - 1 : commands.begin(); command != commands.end(); ++command) {
+        const PixelRect area = command->bounds.Within(region);
+        if (!area.IsEmpty()) Draw(*command, area, target);
+    }
+}
+
+void Compositor::Draw(const DrawCommand& command, const PixelRect& area, const Surface& target) {
+    if (!command.IsUpright() || command.sweep < 1) return DrawTurned(command, area, target);
+    if (command.bitmap) return DrawUpright(command, area, target);
+    DrawPlain(command, area, target);
+}
+
+void Compositor::DrawPlain(const DrawCommand& command, const PixelRect& area, const Surface& target) {
+    const Quad color = command.isGrey ? Greyed(Repeated(command.tint)) : Repeated(command.tint);
+    const auto paint = [&](auto blend) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            Pixel* row = target.Row(y) + area.left;
+            Combine(row, row, row, area.Width(), [=](Quad back, Quad) { return blend(back); });
+        }
+    };
+    if (command.IsOpaque()) return paint([=](Quad) { return color; });
+    if (command.blend == Blend::Add) return paint([=](Quad back) { return BlendAdd(color, back); });
+    paint([=](Quad back) { return BlendOver(color, back); });
+}
+
+void Compositor::DrawUpright(const DrawCommand& command, const PixelRect& area, const Surface& target) {
+    const AxisSampler across(command.across, command.source.left, command.source.right);
+    const AxisSampler down(command.down, command.source.top, command.source.bottom);
+    const Affine& place = command.toSurface;
+    const auto columnAt = [&](int x) { return across.At((CentreOf(x) - place.origin.x) * place.xAxis.x); };
+
+    const int count = area.Width();
+    const Sample leftmost = columnAt(area.left);
+    const Sample rightmost = columnAt(area.right - 1);
+    const int first = std::min(leftmost.index, rightmost.index);
+    const int sourceCount = std::max(Neighbour(leftmost), Neighbour(rightmost)) - first + 1;
+    _sourceRow.resize(std::max<std::size_t>(_sourceRow.size(), sourceCount + 1));
+
+    bool isPixelForPixel = true;
+    for (int i = 0; i < count + kLanes; ++i) {
+        const Sample column = columnAt(area.left + std::min(i, count - 1));
+        _columns[i] = std::clamp(column.index - first, 0, sourceCount - 1);
+        _columnWeights[i] = column.weight | column.weight << 16;
+        isPixelForPixel &= i >= count || (_columns[i] == i && column.weight == 0);
+    }
+
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Sample line = down.At((CentreOf(y) - place.origin.y) * place.yAxis.y);
+        const Pixel* row = command.bitmap->Row(line.index) + first;
+        if (line.weight != 0 || !isPixelForPixel) {
+            const Channels weights = Spread(Repeated(line.weight));
+            Combine(row, command.bitmap->Row(Neighbour(line)) + first, _sourceRow.data(), sourceCount,
+                    [=](Quad upper, Quad lower) { return Mix(upper, lower, weights); });
+            row = _sourceRow.data();
+        }
+        if (!isPixelForPixel) {
+            StretchRow(row, count);
+            row = _row.data();
+        }
+        Put(command, row, target.Row(y) + area.left, count);
+    }
+}
+
+void Compositor::StretchRow(const Pixel* source, int count) {
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+    const auto pairAt = [source](int column) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, source + column, sizeof pair);
+        return pair;
+    };
+    const int* columns = _columns.data();
+    const Pixel* weights = _columnWeights.data();
+    Pixel* row = _row.data();
+    for (int i = 0; i < count; i += kLanes) {
+        const auto low = Quad(Pairs{pairAt(columns[i]), pairAt(columns[i + 1])});
+        const auto high = Quad(Pairs{pairAt(columns[i + 2]), pairAt(columns[i + 3])});
+        Store(row + i, Mix(__builtin_shufflevector(low, high, 0, 2, 4, 6),
+                           __builtin_shufflevector(low, high, 1, 3, 5, 7), Channels(Load(weights + i))));
+    }
+}
+
+void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area, const Surface& target) {
+    const AxisSampler across(command.across, command.source.left, command.source.right);
+    const AxisSampler down(command.down, command.source.top, command.source.bottom);
+    const Affine toPicture = command.toSurface.Inverse();
+    const Vec2 size{command.across.length, command.down.length};
+    const Bitmap* bitmap = command.bitmap.get();
+    const bool isSwept = command.sweep < 1;
+
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Vec2 rowStart = toPicture.Apply(Vec2{0, CentreOf(y)});
+        Pixel* out = _row.data();
+        for (int x = area.left; x < area.right; ++x) {
+            const Vec2 point = rowStart + toPicture.xAxis * CentreOf(x);
+            float depth = std::min(std::min(point.x, size.x - point.x), std::min(point.y, size.y - point.y));
+            if (isSwept) depth = std::min(depth, DepthInSweep(command, point));
+            const float coverage = depth + 0.5f;
+            Pixel pixel = 0;
+            if (coverage > 0) {
+                pixel = bitmap ? Filtered(*bitmap, across.At(point.x), down.At(point.y)) : kOpaqueWhite;
+                if (coverage < 1) pixel = Faded(pixel, static_cast<unsigned>(coverage * kFullWeight));
+            }
+            *out++ = pixel;
+        }
+        Put(command, _row.data(), target.Row(y) + area.left, area.Width());
+    }
+}
+
+void Compositor::Put(const DrawCommand& command, const Pixel* row, Pixel* target, int count) {
+    const auto shade = [&](auto change) {
+        Combine(row, row, _row.data(), count, [=](Quad quad, Quad) { return change(quad); });
+        row = _row.data();
+    };
+    if (command.tint != kOpaqueWhite) {
+        shade([tint = Repeated(command.tint)](Quad quad) { return Multiply(quad, tint); });
+    }
+    if (command.isGrey) shade([](Quad quad) { return Greyed(quad); });
+
+    if (command.IsOpaque()) {
+        std::copy_n(row, count, target);
+    } else if (command.blend == Blend::Add) {
+        Combine(row, target, target, count, [](Quad front, Quad back) { return BlendAdd(front, back); });
+    } else {
+        Combine(row, target, target, count, [](Quad front, Quad back) { return BlendOver(front, back); });
+    }
+}
+
+}  // namespace glacet

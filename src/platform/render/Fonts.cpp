@@ -1,0 +1,120 @@
+#include "platform/render/Fonts.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLocal.h"
+
+namespace glacet {
+namespace {
+
+constexpr std::array kFontFiles{"Latin.ttf", "Korean.ttf"};
+
+/// FreeType counts places in 64ths of a pixel, and factors in 65536ths.
+constexpr float kSubpixels = 64;
+constexpr float kUnitFactor = 65536;
+
+class FontSet {
+public:
+    FontSet() {
+        if (FT_Init_FreeType(&_library) != 0 || FT_Stroker_New(_library, &_stroker) != 0) {
+            Fatal("FreeType cannot start.");
+        }
+        for (std::size_t i = 0; i < _faces.size(); ++i) {
+            const auto file = Runtime::Current().Options().assetsDir / "fonts" / kFontFiles[i];
+            if (FT_New_Face(_library, file.c_str(), 0, &_faces[i]) != 0) {
+                LogError("Font {}: cannot be read", file.string());
+            }
+        }
+    }
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+    ~FontSet() {
+        FT_Stroker_Done(_stroker);
+        FT_Done_FreeType(_library);
+    }
+
+    Glyph Find(char32_t letter, Font preferred) {
+        const auto [entry, isNew] = _glyphs.try_emplace({letter, preferred});
+        if (isNew) {
+            auto glyph = Look(letter, preferred);
+            if (!glyph) glyph = Look(letter, preferred == Font::Latin ? Font::Korean : Font::Latin);
+            if (!glyph) glyph = Look(U'?', preferred);
+            entry->second = glyph.value_or(Glyph{preferred});
+        }
+        return entry->second;
+    }
+
+    Coverage Render(const Glyph& glyph, Vec2 pen, float size, float stroke) {
+        FT_Face face = Load(glyph.font, glyph.index);
+        FT_Glyph shape = nullptr;
+        if (!face || face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &shape) != 0) return {};
+
+        const FT_Fixed factor = std::lround(size * kSubpixels * kUnitFactor / face->units_per_EM);
+        FT_Matrix matrix{factor, 0, 0, factor};
+        FT_Vector offset{std::lround(pen.x * kSubpixels), std::lround(-pen.y * kSubpixels)};
+        FT_Glyph_Transform(shape, &matrix, &offset);
+        if (stroke > 0) {
+            FT_Stroker_Set(_stroker, std::lround(stroke * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                           FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_Stroke(&shape, _stroker, true);
+        }
+        const bool isRendered = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+        Coverage coverage = isRendered ? CoverageOf(*reinterpret_cast<FT_BitmapGlyph>(shape)) : Coverage{};
+        FT_Done_Glyph(shape);
+        return coverage;
+    }
+
+private:
+    static Coverage CoverageOf(const FT_BitmapGlyphRec& rendered) {
+        const FT_Bitmap& bitmap = rendered.bitmap;
+        Coverage coverage{{rendered.left, -rendered.top, rendered.left + static_cast<int>(bitmap.width),
+                           static_cast<int>(bitmap.rows) - rendered.top}};
+        for (std::ptrdiff_t y = 0; y < bitmap.rows; ++y) {
+            const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+            coverage.values.insert(coverage.values.end(), row, row + bitmap.width);
+        }
+        return coverage;
+    }
+
+    /// The face with that glyph in its slot, in the font's own units; null on failure.
+    FT_Face Load(Font font, unsigned index) {
+        FT_Face face = _faces[static_cast<int>(font)];
+        return face && index != 0 && FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0 ? face : nullptr;
+    }
+
+    std::optional<Glyph> Look(char32_t letter, Font font) {
+        const unsigned index = FT_Get_Char_Index(_faces[static_cast<int>(font)], letter);
+        FT_Face face = Load(font, index);
+        // Jua lists thousands of letters for which it has only an empty glyph.
+        if (!face || (face->glyph->outline.n_points == 0 && letter != U' ')) return std::nullopt;
+        return Glyph{font, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
+    }
+
+    FT_Library _library = nullptr;
+    FT_Stroker _stroker = nullptr;
+    std::array<FT_Face, kFontFiles.size()> _faces{};
+    std::map<std::pair<char32_t, Font>, Glyph> _glyphs;
+};
+
+RuntimeLocal<FontSet> fonts;
+
+}  // namespace
+
+Glyph FindGlyph(char32_t letter, Font preferred) {
+    return fonts->Find(letter, preferred);
+}
+
+Coverage RenderGlyph(const Glyph& glyph, Vec2 pen, float size, float stroke) {
+    return fonts->Render(glyph, pen, size, stroke);
+}
+
+}  // namespace glacet

@@ -1,0 +1,75 @@
+#include "platform/render/Renderer.h"
+
+#include <cmath>
+
+#include "platform/device/Screen.h"
+#include "platform/render/Compositor.h"
+#include "platform/render/Damage.h"
+#include "platform/render/Painter.h"
+#include "platform/render/PictureCache.h"
+
+namespace glacet {
+
+struct Renderer::State {
+    void Record(const Surface& target);
+
+    PictureCache cache;
+    Compositor compositor;
+    std::vector<PlacedVisual> placed;
+    DrawList commands;
+    DrawList shownCommands;
+    Surface shownOn;
+    std::vector<PixelRect> regions;
+};
+
+void Renderer::State::Record(const Surface& target) {
+    const Affine toSurface = WorldToSurface(target.width, target.height);
+    commands.clear();
+    ArrangeVisuals(ArrangeFor::Drawing, placed);
+    for (const auto& [visual, placement] : placed) {
+        if (placement.opacity <= 0) continue;
+        Painter painter(commands, cache, toSurface, placement);
+        visual->Draw(painter);
+    }
+    cache.EndFrame();
+}
+
+Affine WorldToSurface(int width, int height) {
+    const Vec2 room{static_cast<float>(width), static_cast<float>(height)};
+    const Vec2 screen = Screen::Size();
+    const Vec2 exact = screen * std::min(room.x / screen.x, room.y / screen.y);
+    const Vec2 size{std::round(exact.x), std::round(exact.y)};
+    const Vec2 bars{std::floor((room.x - size.x) / 2), std::floor((room.y - size.y) / 2)};
+    return {{size.x / screen.x, 0}, {0, -size.y / screen.y}, {bars.x, bars.y + size.y}};
+}
+
+Renderer::Renderer() : _state(std::make_unique<State>()) {}
+Renderer::~Renderer() = default;
+
+std::span<const PixelRect> Renderer::Render(const Surface& target) {
+    State& state = *_state;
+    state.Record(target);
+    const PixelRect whole{0, 0, target.width, target.height};
+    state.regions =
+        state.shownOn == target ? FindDamage(state.shownCommands, state.commands, whole) : std::vector{whole};
+    for (const PixelRect& region : state.regions) state.compositor.Paint(state.commands, region, target);
+    state.shownOn = target;
+    std::swap(state.commands, state.shownCommands);
+    return state.regions;
+}
+
+void Renderer::Invalidate() {
+    _state->shownOn = {};
+}
+
+Bitmap CaptureScreen() {
+    Bitmap screen(Screen::Width(), Screen::Height());
+    Renderer().Render(screen.AsSurface());
+    return screen;
+}
+
+bool SaveScreenshot(const std::filesystem::path& file) {
+    return CaptureScreen().Save(file);
+}
+
+}  // namespace glacet

@@ -1,0 +1,101 @@
+#include "platform/render/Sprite.h"
+
+#include <array>
+#include <map>
+
+#include <pugixml.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/RuntimeLocal.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Properties.h"
+
+namespace glacet {
+namespace {
+
+/// Those that are missing are 0.
+std::array<float, 4> NumbersOf(pugi::xml_attribute attribute) {
+    std::array<float, 4> numbers{};
+    const std::vector<std::string> words = SplitWords(attribute.value());
+    for (std::size_t i = 0; i < std::min(words.size(), numbers.size()); ++i) {
+        numbers[i] = ParseFloat(words[i]).value_or(0);
+    }
+    return numbers;
+}
+
+/// The index of the sheets. An entry becomes a sprite when it is first asked for.
+class Catalogue {
+public:
+    Catalogue() : _folder(Runtime::Current().Options().assetsDir / "art") {
+        const auto file = _folder / "sprites.xml";
+        const pugi::xml_parse_result result = _index.load_file(file.c_str());
+        if (!result) LogError("Sprites {}: {}", file.string(), result.description());
+        for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
+            for (const pugi::xml_node node : sheet.children("Sprite")) {
+                _entries[node.attribute("name").value()].node = node;
+            }
+        }
+    }
+
+    SpriteRef Find(std::string_view name) {
+        const auto found = _entries.find(name);
+        if (found == _entries.end()) return nullptr;
+        Entry& entry = found->second;
+        if (!entry.sprite) entry.sprite = Read(entry.node);
+        return entry.sprite;
+    }
+
+private:
+    struct Entry {
+        pugi::xml_node node;
+        SpriteRef sprite;
+    };
+
+    [[nodiscard]] SpriteRef Read(pugi::xml_node node) const {
+        const auto size = NumbersOf(node.attribute("size"));
+        const auto border = NumbersOf(node.attribute("border"));
+        const auto [x, y, width, height] = NumbersOf(node.attribute("rect"));
+        return std::make_shared<const Sprite>(
+            Sprite{.name = node.attribute("name").value(),
+                   .size = {size[0], size[1]},
+                   .border = {border[0], border[1], border[2], border[3]},
+                   .sheet = _folder / node.parent().attribute("file").value(),
+                   .area = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
+                            static_cast<int>(y + height)}});
+    }
+
+    std::filesystem::path _folder;
+    pugi::xml_document _index;
+    std::map<std::string_view, Entry> _entries;
+};
+
+RuntimeLocal<Catalogue> catalogue;
+
+}  // namespace
+
+SpriteRef FindSprite(std::string_view name) {
+    return catalogue->Find(name);
+}
+
+SpriteRef RequireSprite(std::string_view name) {
+    SpriteRef sprite = FindSprite(name);
+    if (!sprite) LogError("Sprite \"{}\" is missing", name);
+    return sprite;
+}
+
+SpriteRef ReadSprite(const Properties& properties, std::string_view key) {
+    const std::string name = properties.String(key);
+    if (name.empty()) return nullptr;
+    SpriteRef sprite = FindSprite(name);
+    if (!sprite) properties.ReportMistake(fmt::format("there is no sprite \"{}\"", name));
+    return sprite;
+}
+
+SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture) {
+    if (!texture) return nullptr;
+    const Vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return std::make_shared<const Sprite>(Sprite{.size = size, .texture = std::move(texture)});
+}
+
+}  // namespace glacet
