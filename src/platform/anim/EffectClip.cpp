@@ -52,7 +52,8 @@ Library ReadLibrary(std::string_view name) {
         subject.name = properties.String("name");
         EffectClip clip{properties.Float("duration"), properties.Bool("loop")};
         if (clip.duration <= 0) properties.ReportMistake("a clip needs a duration");
-        for (const Properties& layer : properties.Children()) clip.layers.push_back(ReadLayer(layer, clip.duration));
+        for (const Properties& layer : properties.Children())
+            clip.layers.push_back(ReadLayer(layer, clip.duration));
         properties.ReportUnreadAttributes();
         library[subject.name] = std::move(clip);
     }
@@ -67,10 +68,12 @@ void EffectClip::Draw(const Painter& painter, float time, Color tint) const {
         const Vec2 scale = Vec2{layer.scaleX.At(time), layer.scaleY.At(time)} * layer.scale.At(time);
         const Affine pose = Affine::Of({layer.x.At(time), layer.y.At(time)}, layer.rotation.At(time), scale);
         const Color& own = layer.color;
-        const Brush brush{{own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a * layer.alpha.At(time)},
-                          layer.blend};
+        const Brush brush{
+            {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a * layer.alpha.At(time)},
+            layer.blend};
         for (int copy = 0; copy < layer.count; ++copy) {
-            const float turn = layer.turn + kFullTurn * static_cast<float>(copy) / static_cast<float>(layer.count);
+            const float turn =
+                layer.turn + kFullTurn * static_cast<float>(copy) / static_cast<float>(layer.count);
             painter.Transformed(Affine::Of({}, turn, {1, 1}) * pose)
                 .DrawSprite(*layer.sprite, Rect::Around({}, layer.sprite->size), brush);
         }

@@ -83,7 +83,8 @@ float DepthInSweep(const DrawCommand& command, Vec2 point) {
 Quad Greyed(Quad quad) {
     constexpr Pixel kShade = 0xffd8e0f4;
     const Quad brightness = ((quad >> 16 & 0xff) * 77 + (quad >> 8 & 0xff) * 150 + (quad & 0xff) * 29) >> 8;
-    return Multiply((quad & kOpaqueBlack) | brightness << 16 | brightness << 8 | brightness, Repeated(kShade));
+    return Multiply((quad & kOpaqueBlack) | brightness << 16 | brightness << 8 | brightness,
+                    Repeated(kShade));
 }
 
 }  // namespace
@@ -99,7 +100,8 @@ void Compositor::Paint(const DrawList& commands, const PixelRect& region, const 
     });
     const bool isCovered = cover != commands.rend();
     if (!isCovered) DrawPlain({.tint = kOpaqueBlack}, region, target);
-    for (auto command = isCovered ? cover.base() - 1 : commands.begin(); command != commands.end(); ++command) {
+    for (auto command = isCovered ? cover.base() - 1 : commands.begin(); command != commands.end();
+         ++command) {
         const PixelRect area = command->bounds.Within(region);
         if (!area.IsEmpty()) Draw(*command, area, target);
     }

@@ -34,19 +34,24 @@ public:
         for (int top = 0; top < _rows; ++top) {
             for (int left = 0; left < _columns; ++left) {
                 if (!*At(left, top)) continue;
-                const auto right = static_cast<int>(std::find(At(left, top), At(_columns, top), false) - At(0, top));
+                const auto right =
+                    static_cast<int>(std::find(At(left, top), At(_columns, top), false) - At(0, top));
                 int bottom = top;
-                for (; bottom < _rows && std::count(At(left, bottom), At(right, bottom), false) == 0; ++bottom) {
+                for (; bottom < _rows && std::count(At(left, bottom), At(right, bottom), false) == 0;
+                     ++bottom) {
                     std::fill(At(left, bottom), At(right, bottom), false);
                 }
-                regions.push_back(PixelRect{left * kTile, top * kTile, right * kTile, bottom * kTile}.Within(_area));
+                regions.push_back(
+                    PixelRect{left * kTile, top * kTile, right * kTile, bottom * kTile}.Within(_area));
             }
         }
         return regions;
     }
 
 private:
-    char* At(int column, int row) { return _isMarked.data() + static_cast<std::ptrdiff_t>(row) * _columns + column; }
+    char* At(int column, int row) {
+        return _isMarked.data() + static_cast<std::ptrdiff_t>(row) * _columns + column;
+    }
 
     PixelRect _area;
     int _columns;

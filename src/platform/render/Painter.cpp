@@ -151,7 +151,8 @@ std::optional<DrawCommand> Painter::Begin(const Rect& rect, const Brush& brush) 
     return command;
 }
 
-void Painter::AddPicture(DrawCommand command, std::shared_ptr<const Bitmap> bitmap, const PixelRect& area) const {
+void Painter::AddPicture(DrawCommand command, std::shared_ptr<const Bitmap> bitmap,
+                         const PixelRect& area) const {
     command.bitmap = std::move(bitmap);
     command.source = area;
     while (command.source.Width() > 1 && command.source.Height() > 1 &&
@@ -180,7 +181,8 @@ void Painter::Add(DrawCommand command) const {
 // Upright edges fall between pixels, so that neighbours meet without a seam; turned ones fade over a pixel.
 PixelRect Painter::BoundsOf(const DrawCommand& command) const {
     const float fringe = command.IsUpright() ? 0 : 1;
-    const Rect picture{-fringe, -fringe, command.across.length + 2 * fringe, command.down.length + 2 * fringe};
+    const Rect picture{-fringe, -fringe, command.across.length + 2 * fringe,
+                       command.down.length + 2 * fringe};
     return Nearest(command.toSurface.Apply(picture)).Within(_clip);
 }
 

@@ -20,7 +20,8 @@ struct Brush {
 
 class Painter {
 public:
-    Painter(DrawList& commands, PictureCache& cache, const Affine& worldToSurface, const Placement& placement);
+    Painter(DrawList& commands, PictureCache& cache, const Affine& worldToSurface,
+            const Placement& placement);
 
     /// The object's rectangle.
     [[nodiscard]] const Rect& Box() const { return _box; }

@@ -40,13 +40,15 @@ PictureCache::BitmapRef PictureCache::Halved(const BitmapRef& bitmap, const Pixe
 
 const TextPicture& PictureCache::Lettering(const void* author, const TextBlock& block, float scale) {
     TextEntry& entry = _texts[author];
-    const bool isSame = entry.text == block.text && entry.style == block.style && entry.color == block.color &&
-                        entry.box == block.box;
+    const bool isSame = entry.text == block.text && entry.style == block.style &&
+                        entry.color == block.color && entry.box == block.box;
     const float stretch = isSame && entry.renderedScale > 0 ? scale / entry.renderedScale : 0;
-    const bool looksRight = scale == entry.lastScale ? std::abs(stretch - 1) < kRestingTolerance
-                                                     : stretch > kMinMovingStretch && stretch < kMaxMovingStretch;
+    const bool looksRight = scale == entry.lastScale
+                                ? std::abs(stretch - 1) < kRestingTolerance
+                                : stretch > kMinMovingStretch && stretch < kMaxMovingStretch;
     if (!looksRight) {
-        entry = {std::string(block.text), block.style, block.color, block.box, RenderText(block, scale), scale};
+        entry = {std::string(block.text),  block.style, block.color, block.box,
+                 RenderText(block, scale), scale};
     }
     entry.lastScale = scale;
     entry.lastUse = _frame;

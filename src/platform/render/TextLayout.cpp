@@ -100,13 +100,15 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
     for (float share = 1;; share *= kShrinkStep) {
         layout.size = style.size * share;
         layout.outline = style.outline * share;
-        const float room = wraps ? (box.x - 2 * layout.outline) / layout.size : std::numeric_limits<float>::max();
+        const float room =
+            wraps ? (box.x - 2 * layout.outline) / layout.size : std::numeric_limits<float>::max();
         BreakLines(layout, room, share < kWholeWordsDownTo);
 
         const float widest = std::ranges::max(layout.lines, {}, &TextLine::width).width;
         const float height = 1 + style.lineSpacing * static_cast<float>(layout.lines.size() - 1);
         layout.extent = {widest * layout.size + 2 * layout.outline, height * layout.size};
-        const bool fits = (box.x <= 0 || layout.extent.x <= box.x) && (box.y <= 0 || layout.extent.y <= box.y);
+        const bool fits =
+            (box.x <= 0 || layout.extent.x <= box.x) && (box.y <= 0 || layout.extent.y <= box.y);
         if (fits || share < kSmallestShare) return layout;
     }
 }

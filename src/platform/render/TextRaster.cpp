@@ -30,7 +30,8 @@ std::vector<Stamp> StampsOf(const TextLayout& layout, const TextBlock& block, fl
     float lineTop = 0;
     for (const TextLine& line : layout.lines) {
         const float slack = layout.extent.x * scale - 2 * outline - line.width * size;
-        Vec2 pen{outline + slack * ShareOf(style.align).x, std::round(lineTop + size * (1 + kCapitalHeight) / 2)};
+        Vec2 pen{outline + slack * ShareOf(style.align).x,
+                 std::round(lineTop + size * (1 + kCapitalHeight) / 2)};
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Letter& letter = layout.letters[i];
             const Color color = letter.color.value_or(block.color);
@@ -86,13 +87,14 @@ TextPicture RenderText(const TextBlock& block, float scale) {
 
     const PixelRect area = AreaOf(stamps);
     auto bitmap = std::make_shared<Bitmap>(area.Width(), area.Height());
-    for (const Stamp& stamp : stamps) Press(stamp, layout.size * scale * kCapitalHeight, area, bitmap->AsSurface());
+    for (const Stamp& stamp : stamps)
+        Press(stamp, layout.size * scale * kCapitalHeight, area, bitmap->AsSurface());
 
     const Vec2 corner = block.box.Min() + (block.box.Size() - layout.extent) * ShareOf(block.style.align);
     const auto units = [scale](int pixels) { return static_cast<float>(pixels) / scale; };
     return {std::move(bitmap),
-            {corner.x + units(area.left), corner.y + layout.extent.y - units(area.bottom), units(area.Width()),
-             units(area.Height())}};
+            {corner.x + units(area.left), corner.y + layout.extent.y - units(area.bottom),
+             units(area.Width()), units(area.Height())}};
 }
 
 }  // namespace glacet

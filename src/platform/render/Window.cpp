@@ -37,7 +37,8 @@ Vec2 StartingSize() {
 }
 
 bool IsOurFormat(const SDL_Surface& surface) {
-    return surface.format->format == SDL_PIXELFORMAT_XRGB8888 || surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+    return surface.format->format == SDL_PIXELFORMAT_XRGB8888 ||
+           surface.format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void Window::State::Handle(const SDL_Event& event, Runtime& runtime) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             // Only deleting repeats: a held Escape must not close one popup after another.
-            const SDL_Keycode key = event.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.key.keysym.sym;
+            const SDL_Keycode key =
+                event.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.key.keysym.sym;
             if (event.key.repeat != 0 && key != SDLK_BACKSPACE) return;
             return Input::QueueKey(SDL_GetKeyName(key), event.type == SDL_KEYDOWN);
         }
@@ -118,7 +120,8 @@ void Window::State::Show() {
     if (!display) return;
 
     constexpr int kPixelBytes = sizeof(Pixel);
-    Surface target{static_cast<Pixel*>(display->pixels), display->w, display->h, display->pitch / kPixelBytes};
+    Surface target{static_cast<Pixel*>(display->pixels), display->w, display->h,
+                   display->pitch / kPixelBytes};
     const bool needsStaging = !IsOurFormat(*display);
     if (needsStaging) {
         if (!staging || staging->width != display->w || staging->height != display->h) {
@@ -134,7 +137,8 @@ void Window::State::Show() {
     if (changed.empty()) return;
     if (needsStaging) {
         SDL_ConvertPixels(target.width, target.height, SDL_PIXELFORMAT_XRGB8888, target.pixels,
-                          target.stride * kPixelBytes, display->format->format, display->pixels, display->pitch);
+                          target.stride * kPixelBytes, display->format->format, display->pixels,
+                          display->pitch);
     }
     SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
 }
@@ -146,18 +150,19 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
     auto state = std::make_unique<State>();
     // Without a display SDL falls back on a driver that shows nothing; that is only good when asked for.
     const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!hasStarted || ((UsesDriver("offscreen") || UsesDriver("dummy")) && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    if (!hasStarted ||
+        ((UsesDriver("offscreen") || UsesDriver("dummy")) && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
         error = "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
-    // X11 takes our pixels from shared memory. By way of OpenGL they would cost five times the time and memory
-    // where there is no GPU; other drivers have no other way.
+    // X11 takes our pixels from shared memory. By way of OpenGL they would cost five times the time and
+    // memory where there is no GPU; other drivers have no other way.
     if (UsesDriver("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     const Vec2 size = StartingSize();
-    state->window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     static_cast<int>(size.x), static_cast<int>(size.y),
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) {
         error = std::string("the window cannot be opened: ") + SDL_GetError();
         return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <cmath>
+
 #include "platform/device/Screen.h"
 #include "platform/scene/Properties.h"
 #include "platform/ui/Pointer.h"
@@ -16,7 +17,8 @@ float CanvasScaler::ScaleFor(Vec2 screen) const {
 
 void Canvas::Configure(const Properties& properties) {
     scaler = {properties.Vector("reference", scaler.referenceResolution),
-              properties.Choice<ScreenMatchMode>("mode", {"match", "expand", "shrink"}), properties.Float("match")};
+              properties.Choice<ScreenMatchMode>("mode", {"match", "expand", "shrink"}),
+              properties.Float("match")};
     sortingOrder = properties.Int("sortingOrder");
     overrideSorting = properties.Bool("overrideSorting");
     // Others measure themselves against the canvas as they wake, perhaps before it does.
@@ -49,7 +51,8 @@ void Canvas::CoverScreen() {
     _coveredScreen = Screen::Size();
     if (Outer()) return;
     const float scale = ScaleFactor();
-    Object().transform = {.position = AtDepth(_coveredScreen / 2, 0), .scale = {scale, scale}, .sizeDelta = Size()};
+    Object().transform = {
+        .position = AtDepth(_coveredScreen / 2, 0), .scale = {scale, scale}, .sizeDelta = Size()};
 }
 
 }  // namespace glacet

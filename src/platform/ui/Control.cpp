@@ -50,7 +50,8 @@ float Pressable::Squash() const {
         (Clock::Current().RealTime() - _changeTime) / (_isPressed ? kPressSeconds : kReleaseSeconds);
     const float goal = _isPressed ? 1 : 0;
     if (progress >= 1) return goal;
-    return Lerp(_squashAtChange, goal, Eased(_isPressed ? Ease::OutQuad : Ease::OutBack, static_cast<float>(progress)));
+    return Lerp(_squashAtChange, goal,
+                Eased(_isPressed ? Ease::OutQuad : Ease::OutBack, static_cast<float>(progress)));
 }
 
 void Pressable::SetPressed(bool isPressed) {

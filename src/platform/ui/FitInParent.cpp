@@ -13,8 +13,9 @@ void FitInParent::Fit() {
     const Vec2 room = Object().Parent()->LocalRect().Size() - margin * 2;
     const Vec2 size = Object().LocalRect().Size();
     if (std::min({room.x, room.y, size.x, size.y}) <= 0) return;
-    const float scale = std::min({1.0f, room.x / size.x, room.y / size.y});
-    Object().transform.scale = {scale, scale};
+    Vec2& scale = Object().transform.scale;
+    if (scale != _fittedScale) _givenScale = scale;
+    scale = _fittedScale = _givenScale * std::min({1.0f, room.x / size.x, room.y / size.y});
 }
 
 }  // namespace glacet

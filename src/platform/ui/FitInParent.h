@@ -1,5 +1,5 @@
 /// Scales its object down, never up, so that it fits inside its parent with `margin` to spare on each side.
-/// It owns the object's scale: animate a child.
+/// Whatever scale an animation or a tween gives the object is taken as a share of that.
 ///
 ///     <FitInParent margin="0"/>
 #pragma once
@@ -18,6 +18,9 @@ private:
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
     void Fit();
+
+    Vec2 _givenScale{1, 1};
+    Vec2 _fittedScale{1, 1};
 };
 
 }  // namespace glacet

@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include <algorithm>
+
 #include "platform/core/RuntimeLocal.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Input.h"

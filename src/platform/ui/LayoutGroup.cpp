@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+
 #include "platform/render/TextLayout.h"
 #include "platform/scene/Properties.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,5 @@
 #include "platform/ui/Mask.h"
 
-
 namespace glacet {
 
 void Mask::Adjust(Placement& placement) const {

@@ -21,8 +21,8 @@
 namespace glacet {
 
 void RegisterPlatformComponents() {
-    RegisterComponents<AnimatedSprite, Animator, Button, Canvas, FitInParent, Image, InputField, LayoutGroup, Mask,
-                       RawImage, ScrollList, ScrollView, Slider, SpriteRenderer, Text, Toggle, Veil>();
+    RegisterComponents<AnimatedSprite, Animator, Button, Canvas, FitInParent, Image, InputField, LayoutGroup,
+                       Mask, RawImage, ScrollList, ScrollView, Slider, SpriteRenderer, Text, Toggle, Veil>();
 }
 
 }  // namespace glacet

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollList.h"
 
 #include <cmath>
+
 #include "platform/scene/Template.h"
 
 namespace glacet {

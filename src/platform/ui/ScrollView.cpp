@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include <cmath>
+
 #include "platform/core/Clock.h"
 #include "platform/scene/Properties.h"
 
@@ -31,7 +32,8 @@ void ScrollView::Configure(const Properties& properties) {
 
 void ScrollView::ReadDirection(const Properties& properties) {
     enum class Direction { Vertical, Horizontal };
-    _isHorizontal = properties.Choice<Direction>("direction", {"vertical", "horizontal"}) == Direction::Horizontal;
+    _isHorizontal =
+        properties.Choice<Direction>("direction", {"vertical", "horizontal"}) == Direction::Horizontal;
     _isReversed = properties.Bool("reversed");
 }
 
@@ -106,7 +108,8 @@ void ScrollView::Grab() {
 void ScrollView::Drag(Vec2 movement) {
     const Affine fromWorld = Object().LocalToWorld().Inverse();
     float step = -Dot(fromWorld.Apply(movement) - fromWorld.origin, Forward());
-    const float inside = std::clamp(_offset + step, std::min(_offset, 0.0f), std::max(_offset, MaxOffset())) - _offset;
+    const float inside =
+        std::clamp(_offset + step, std::min(_offset, 0.0f), std::max(_offset, MaxOffset())) - _offset;
     step = inside + (step - inside) * kResistance;
 
     const auto seconds = static_cast<float>(Clock::Current().RealDeltaTime());
@@ -128,7 +131,8 @@ void ScrollView::Glide(float seconds) {
     _velocity *= std::exp(-(overshoot == 0 ? kFriction : kFrictionBeyondEnds) * seconds);
     if (!IsGliding()) _velocity = 0;
     const float end = std::clamp(_offset, 0.0f, MaxOffset());
-    const float left = std::abs(overshoot) < kRestingOvershoot ? 0 : overshoot * std::exp(-kSpringRate * seconds);
+    const float left =
+        std::abs(overshoot) < kRestingOvershoot ? 0 : overshoot * std::exp(-kSpringRate * seconds);
     MoveTo(end + left + _velocity * seconds);
 }
 

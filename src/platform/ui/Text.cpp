@@ -9,7 +9,8 @@ namespace glacet {
 
 TextAlign ReadAlign(const Properties& properties) {
     return properties.Choice(
-        "align", {"top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"},
+        "align",
+        {"top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"},
         TextAlign::Center);
 }
 
@@ -30,7 +31,8 @@ void Text::Configure(const Properties& properties) {
 // The alpha goes by way of the brush, so that a fading text is not rendered anew for every frame.
 void Text::Draw(Painter& painter) const {
     if (text.empty()) return;
-    painter.DrawText(this, {text, style, color.WithAlpha(1), painter.Box()}, {Color{}.WithAlpha(color.a), blend});
+    painter.DrawText(this, {text, style, color.WithAlpha(1), painter.Box()},
+                     {Color{}.WithAlpha(color.a), blend});
 }
 
 std::string Text::PlainText() const {

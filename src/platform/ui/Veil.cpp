@@ -1,6 +1,7 @@
 #include "platform/ui/Veil.h"
 
 #include <algorithm>
+
 #include "platform/render/Painter.h"
 #include "platform/scene/Properties.h"
 
