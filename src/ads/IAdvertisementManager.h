@@ -10,15 +10,16 @@
 
 namespace glacet {
 
-/// An item of the ad catalogue.
+namespace OmbrixAds::Data {
 struct Info;
+}
 
 class IAdvertisementManager {
 public:
     virtual ~IAdvertisementManager() = default;
 
     virtual void InitializeService() = 0;
-    virtual void Register(Ombrix::Ads::AdType adType, const Info& itemInfo) = 0;
+    virtual void Register(Ombrix::Ads::AdType adType, const OmbrixAds::Data::Info& itemInfo) = 0;
 
     /// The answer may come before this returns. Only a medium rectangle reads `adEventData`: its position.
     virtual void Show(AdsEventType adEventType, Ombrix::Ads::ResultCallback resultCallback,

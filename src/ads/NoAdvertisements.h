@@ -10,7 +10,7 @@ public:
     using IAdvertisementManager::Show;
 
     void InitializeService() override {}
-    void Register(Ombrix::Ads::AdType, const Info&) override {}
+    void Register(Ombrix::Ads::AdType, const OmbrixAds::Data::Info&) override {}
     void Show(AdsEventType, Ombrix::Ads::ResultCallback resultCallback, std::any) override {
         resultCallback(false, false, Ombrix::Ads::AdType::None);
     }

@@ -1,0 +1,54 @@
+/// A button that offers a reward for watching an advertisement. It grants gems and coins itself; any other
+/// reward is for the screen to give when the button reports a success. Its template is `Widgets/AdButton`.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ads/AdsEventType.h"
+#include "ads/offers/AdRecords.h"
+#include "platform/reactive/Observable.h"
+#include "platform/scene/Component.h"
+
+namespace glacet {
+
+class Button;
+class Image;
+class Text;
+enum class CurrencyType;
+
+class UiAdButton final : public Component {
+public:
+    struct AdReward {
+        /// The advertisement was watched to its end.
+        bool IsSuccess = false;
+        /// The offer's first reward, also when it was not earned.
+        std::optional<OmbrixAds::Data::Reward> Reward;
+    };
+
+    /// Of `ad_Button`, `reward_Image`, `rewardCnt_Text` and `Msg_Text`, only the first has to be there.
+    void Configure(const Properties& properties) override;
+
+    void Init(const std::string& msg, CurrencyType currency, AdsEventType adEventType);
+    /// Shows the whole widget while the placement is available, and hides it otherwise.
+    void ActivateButtonIfAdsEnable();
+
+    /// One report for each click.
+    Observable<AdReward>& OnClickAsObservable() { return _rxViewAds; }
+    [[nodiscard]] Button* UiButton() const { return _adButton; }
+
+private:
+    void Clk_ViewAds();
+    void Report(bool isSuccess);
+    [[nodiscard]] bool IsAvailable() const;
+
+    Button* _adButton = nullptr;
+    Image* _reward_Image = nullptr;
+    Text* _rewardCnt_Text = nullptr;
+    Text* _Msg_Text = nullptr;
+    Subject<AdReward> _rxViewAds;
+    AdsEventType _adsId{};
+    CurrencyType _currency{};
+};
+
+}  // namespace glacet
