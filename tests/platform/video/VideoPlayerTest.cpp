@@ -1,0 +1,134 @@
+#include "platform/video/VideoPlayer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "support/RecordedAudioTest.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+
+/// A second each of red, green and blue, 50 by 30 pixels, over a tone.
+const std::filesystem::path& Film() {
+    static const TemporaryFolder folder;
+    static const auto file = folder.Path() / "film.mp4";
+    if (Files::Exists(file)) return file;
+    const std::string command = fmt::format(
+        "ffmpeg -nostdin -v error -filter_complex 'color=red:50x30:10:1[r];color=lime:50x30:10:1[g];"
+        "color=blue:50x30:10:1[b];[r][g][b]concat=3;sine=440:r=22050:d=3' -c:v mpeg4 -g 15 -c:a aac '{}'",
+        file.string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return file;
+}
+
+VideoPlayer& NewPlayer() {
+    return *SceneObject::Create("Video")->AddComponent<VideoPlayer>();
+}
+
+class VideoPlayerTest : public RuntimeTest {
+protected:
+    VideoPlayerTest() {
+        player.OnPrepared.Add(this, [this] { events.emplace_back("prepared"); });
+        player.OnFinished.Add(this, [this] { events.emplace_back("finished"); });
+        player.OnError.Add(this, [this](const std::string&) { events.emplace_back("error"); });
+    }
+
+    /// The last pixel, with each channel rounded to all or nothing.
+    Pixel Colour() const {
+        return (player.Picture()->Pixels()->pixels.back() >> 7 & 0x01010101) * 0xff;
+    }
+
+    static constexpr Pixel kRed = 0xffff0000;
+    static constexpr Pixel kGreen = 0xff00ff00;
+    static constexpr Pixel kBlue = 0xff0000ff;
+
+    VideoPlayer& player = NewPlayer();
+    std::vector<std::string> events;
+};
+
+TEST_F(VideoPlayerTest, PlaysPausesAndSeeksOnTheRuntimesClock) {
+    player.Prepare(Film());
+    EXPECT_TRUE(events.empty());
+    Frames(1);
+    ASSERT_THAT(events, ElementsAre("prepared"));
+    EXPECT_EQ(std::pair(player.Width(), player.Height()), std::pair(50, 30));
+    EXPECT_NEAR(player.Length(), 3, 0.1);
+    EXPECT_EQ(Colour(), kRed);
+
+    player.Play();
+    RunFor(1.2);
+    player.Pause();
+    RunFor(5);
+    EXPECT_NEAR(player.Time(), 1.2, 0.02);
+    EXPECT_EQ(Colour(), kGreen);
+
+    for (const auto& [time, colour] : {std::pair{99.0, kBlue}, {0.5, kRed}, {2.2, kBlue}, {1.3, kGreen}}) {
+        player.Seek(time);
+        EXPECT_EQ(Colour(), colour) << time;
+    }
+    player.Play();
+    RunFor(2);
+    EXPECT_THAT(events, ElementsAre("prepared", "finished"));
+    EXPECT_EQ(player.Time(), player.Length());
+    EXPECT_FALSE(player.IsPlaying());
+
+    player.Play();
+    EXPECT_EQ(Colour(), kRed);
+}
+
+TEST_F(VideoPlayerTest, OnlyALocalVideoFileIsPlayed) {
+    const std::string film = Files::Read(Film()).value();
+    dataFolder.Write("film.mp4", film);
+    dataFolder.Write("cut.mp4", film.substr(0, film.size() / 2));
+    dataFolder.Write("page.mp4", "<html>Not found</html>");
+    dataFolder.Write("list.mp4", "ffconcat version 1.0\nfile film.mp4\nduration 3\n");
+    const auto& folder = dataFolder.Path();
+    for (const auto& file : {folder / "cut.mp4", folder / "page.mp4", folder / "list.mp4", folder / "none.mp4",
+                             std::filesystem::path("concat:" + Film().string())}) {
+        player.Prepare(file);
+        Frames(1);
+        player.Play();
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("error")) << file;
+        EXPECT_FALSE(player.IsPlaying());
+    }
+}
+
+TEST_F(VideoPlayerTest, CanBeStoppedAtAnyMoment) {
+    player.Prepare(Film());
+    player.Stop();
+    Frames(2);
+    EXPECT_TRUE(events.empty());
+
+    player.OnPrepared.Add(&player, &VideoPlayer::Play);
+    player.OnFinished.Add(&player, &VideoPlayer::Stop);
+    player.Prepare(Film());
+    RunFor(4);
+    EXPECT_THAT(events, ElementsAre("prepared", "finished"));
+    EXPECT_FALSE(player.IsPrepared());
+}
+
+TEST_F(RecordedAudioTest, AVideoIsHeardOverAMutedGameUnlessItIsMutedOrGone) {
+    VideoPlayer& player = NewPlayer();
+    player.Prepare(Film());
+    AwaitDevice();
+    while (!player.IsPrepared()) Frames(1);
+    Audio::Current().SetVolume(0);
+    player.Play();
+    RunFor(1);
+    EXPECT_GT(Listen(), 1000);
+    player.SetMuted(true);
+    RunFor(0.5);
+    EXPECT_EQ(Listen(), 0);
+    player.SetMuted(false);
+    RunFor(1);
+    EXPECT_GT(Listen(), 1000);
+    player.Object().Destroy();
+    EXPECT_EQ(Listen(), 0);
+}
+
+}  // namespace
+}  // namespace glacet
