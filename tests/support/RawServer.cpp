@@ -40,7 +40,8 @@ RawServer::RawServer(Script script)
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(_listener, generic, size) || listen(_listener, SOMAXCONN) || getsockname(_listener, generic, &size)) {
+    if (bind(_listener, generic, size) || listen(_listener, SOMAXCONN) ||
+        getsockname(_listener, generic, &size)) {
         Fatal("Cannot listen on loopback.");
     }
     _port = ntohs(address.sin_port);

@@ -1,9 +1,8 @@
-#include "platform/audio/Audio.h"
-
 #include <complex>
 #include <numbers>
 
 #include "board/data/SoundType.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "support/RecordedAudioTest.h"
 
@@ -35,10 +34,11 @@ int PitchOf(std::string_view name) {
 
 TEST_F(AudioTest, EveryEffectOfTheGameIsAudibleAndEndsInSilence) {
     for (const std::string_view name :
-         {BUTTON_CLICK, BLOCK_SWITCH, CANT_MOVE, BLOCK_FALL, BREAK_BLOCK, BREAK_ICE, ADD_MOVE, FIVEMOVE_LEFT,
-          SHUFFLE, COMBINE_CLICK, GOAL_ACHIEVE, ITEM_EXPLODE, USE_ITEM, USE_UFO, USE_DROPPER, USE_HAMMER,
-          USE_PROPELLER, MAKE_COMBO_ITEM, CROSS_ARROW, WILDCARD_SWIRL, BRING_DOWN, COUNT_DOWN, GAME_OVER1,
-          GAME_CLEAR1, OPEN_GATE, MOVE_NEXT_LEVEL}) {
+         {BUTTON_CLICK, BLOCK_SWITCH,   CANT_MOVE,   BLOCK_FALL,    BREAK_BLOCK,   BREAK_ICE,
+          ADD_MOVE,     FIVEMOVE_LEFT,  SHUFFLE,     COMBINE_CLICK, GOAL_ACHIEVE,  ITEM_EXPLODE,
+          USE_ITEM,     USE_UFO,        USE_DROPPER, USE_HAMMER,    USE_PROPELLER, MAKE_COMBO_ITEM,
+          CROSS_ARROW,  WILDCARD_SWIRL, BRING_DOWN,  COUNT_DOWN,    GAME_OVER1,    GAME_CLEAR1,
+          OPEN_GATE,    MOVE_NEXT_LEVEL}) {
         SCOPED_TRACE(name);
         Audio::Current().Play(name);
         ASSERT_EQ(Audio::Current().PlayCount(name), 1);
@@ -51,7 +51,8 @@ TEST_F(AudioTest, EveryEffectOfTheGameIsAudibleAndEndsInSilence) {
 
 TEST(Sounds, TheBreaksClimbAMajorScale) {
     std::vector<int> pitches;
-    for (int combo = 1; combo <= 9; ++combo) pitches.push_back(PitchOf(fmt::format("{}_{}", BREAK_BLOCK, combo)));
+    for (int combo = 1; combo <= 9; ++combo)
+        pitches.push_back(PitchOf(fmt::format("{}_{}", BREAK_BLOCK, combo)));
     EXPECT_EQ(pitches, (std::vector{0, 2, 4, 5, 7, 9, 11, 12, 14}));
 }
 

@@ -1,9 +1,8 @@
-#include "platform/net/HttpClient.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "platform/net/HttpClient.h"
 #include "platform/storage/Files.h"
 #include "support/RawServer.h"
 #include "support/RuntimeTest.h"
@@ -59,7 +58,8 @@ TEST(Urls, AreJoinedAndEscaped) {
     EXPECT_EQ(JoinUrl("ads.example", "loadInfo"), "https://ads.example/loadInfo");
     EXPECT_EQ(JoinUrl("http://127.0.0.1:80/api/", "/list.php"), "http://127.0.0.1:80/api/list.php");
     EXPECT_EQ(JoinUrl("", "list.php"), "");
-    EXPECT_EQ(WithQuery("https://a/b", {{"os", "A 1&2=é+"}, {"e", ""}}), "https://a/b?os=A%201%262%3D%C3%A9%2B&e=");
+    EXPECT_EQ(WithQuery("https://a/b", {{"os", "A 1&2=é+"}, {"e", ""}}),
+              "https://a/b?os=A%201%262%3D%C3%A9%2B&e=");
     EXPECT_EQ(WithQuery("https://a/b?x=1#top", {{"y", "2"}}), "https://a/b?x=1&y=2#top");
 }
 

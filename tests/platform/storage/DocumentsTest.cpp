@@ -11,7 +11,8 @@ std::string Nested(int depth) {
 }
 
 TEST(JsonText, RefusesWhatIsMalformedOrTooDeep) {
-    for (const char* bad : {"", "{", "{} x", "<html>", "1e999", "\"\xFF\""}) EXPECT_FALSE(ParseJson(bad)) << bad;
+    for (const char* bad : {"", "{", "{} x", "<html>", "1e999", "\"\xFF\""})
+        EXPECT_FALSE(ParseJson(bad)) << bad;
     EXPECT_TRUE(ParseJson(Nested(kMaxJsonDepth)));
     EXPECT_FALSE(ParseJson(Nested(kMaxJsonDepth + 1)));
     EXPECT_FALSE(ParseJson(R"(["\\",)" + Nested(1'000'000) + "]"));
@@ -26,7 +27,8 @@ TEST(JsonText, KeepsMemberOrderAndSurvivesBadBytes) {
 
 TEST(JsonMembers, TakeWhatConvertsExactlyAndFallBackOtherwise) {
     const Json record = ParseJson(R"({"text": "42", "whole": 3.0, "part": 2.5, "wide": 5000000000,
-        "huge": 18446744073709551615, "far": 1e300, "null": null, "list": [1], "real": "0.1"})").value();
+        "huge": 18446744073709551615, "far": 1e300, "null": null, "list": [1], "real": "0.1"})")
+                            .value();
     EXPECT_EQ(JsonInt(record, "text"), 42);
     EXPECT_EQ(JsonInt(record, "whole"), 3);
     EXPECT_EQ(JsonInt64(record, "wide"), 5'000'000'000);

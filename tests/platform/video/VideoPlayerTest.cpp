@@ -1,10 +1,9 @@
-#include "platform/video/VideoPlayer.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/video/VideoPlayer.h"
 #include "support/RecordedAudioTest.h"
 
 namespace glacet {
@@ -38,9 +37,7 @@ protected:
     }
 
     /// The last pixel, with each channel rounded to all or nothing.
-    Pixel Colour() const {
-        return (player.Picture()->Pixels()->pixels.back() >> 7 & 0x01010101) * 0xff;
-    }
+    Pixel Colour() const { return (player.Picture()->Pixels()->pixels.back() >> 7 & 0x01010101) * 0xff; }
 
     static constexpr Pixel kRed = 0xffff0000;
     static constexpr Pixel kGreen = 0xff00ff00;
@@ -87,8 +84,8 @@ TEST_F(VideoPlayerTest, OnlyALocalVideoFileIsPlayed) {
     dataFolder.Write("page.mp4", "<html>Not found</html>");
     dataFolder.Write("list.mp4", "ffconcat version 1.0\nfile film.mp4\nduration 3\n");
     const auto& folder = dataFolder.Path();
-    for (const auto& file : {folder / "cut.mp4", folder / "page.mp4", folder / "list.mp4", folder / "none.mp4",
-                             std::filesystem::path("concat:" + Film().string())}) {
+    for (const auto& file : {folder / "cut.mp4", folder / "page.mp4", folder / "list.mp4",
+                             folder / "none.mp4", std::filesystem::path("concat:" + Film().string())}) {
         player.Prepare(file);
         Frames(1);
         player.Play();

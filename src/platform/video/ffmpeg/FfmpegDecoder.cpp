@@ -1,4 +1,5 @@
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
@@ -13,8 +14,9 @@ extern "C" {
 namespace glacet {
 namespace {
 
-/// The scaler's vector code may write this far past the last pixel.
-constexpr size_t kSparePixels = 64;
+/// The scaler's vector code works in blocks, and leaves out the end of a row that has no room for a whole
+/// one.
+constexpr int kRowAlignment = 16;
 
 class FfmpegDecoder final : public VideoDecoder {
 public:
@@ -24,7 +26,7 @@ public:
         const AVFrame* first = _picture.Peek();
         if (!first || _picture.Length() <= 0) return AVERROR_INVALIDDATA;
         _format = {first->width, first->height, _picture.Length()};
-        _pixels.resize(PixelCount() + kSparePixels);
+        _pixels.resize(static_cast<size_t>(PaddedWidth()) * _format.height);
         _sound.Open(file, AVMEDIA_TYPE_AUDIO);
         return 0;
     }
@@ -38,7 +40,7 @@ public:
             _wantsAnyPicture = false;
         }
         if (!latest || !Convert(*latest)) return {};
-        return std::span(_pixels).first(PixelCount());
+        return PackRows();
     }
 
     void SeekPicture(double time) override {
@@ -58,7 +60,15 @@ public:
     }
 
 private:
-    [[nodiscard]] size_t PixelCount() const { return static_cast<size_t>(_format.width) * _format.height; }
+    [[nodiscard]] int PaddedWidth() const { return FFALIGN(_format.width, kRowAlignment); }
+
+    std::span<const std::uint32_t> PackRows() {
+        const auto width = static_cast<size_t>(_format.width);
+        for (size_t row = 1; row < static_cast<size_t>(_format.height); ++row) {
+            std::memmove(&_pixels[row * width], &_pixels[row * PaddedWidth()], width * sizeof(std::uint32_t));
+        }
+        return std::span(_pixels).first(width * _format.height);
+    }
 
     /// A stream may change its size on the way; every frame is scaled to that of the first.
     bool Convert(const AVFrame& frame) {
@@ -67,7 +77,7 @@ private:
             _format.width, _format.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
         const std::array<std::uint8_t*, AV_NUM_DATA_POINTERS> planes{
             reinterpret_cast<std::uint8_t*>(_pixels.data())};
-        const std::array<int, AV_NUM_DATA_POINTERS> pitches{_format.width * int{sizeof(std::uint32_t)}};
+        const std::array<int, AV_NUM_DATA_POINTERS> pitches{PaddedWidth() * int{sizeof(std::uint32_t)}};
         return _scaler && sws_scale(_scaler.get(), frame.data, frame.linesize, 0, frame.height, planes.data(),
                                     pitches.data()) > 0;
     }
