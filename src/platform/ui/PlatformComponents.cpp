@@ -17,12 +17,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Veil.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace glacet {
 
 void RegisterPlatformComponents() {
     RegisterComponents<AnimatedSprite, Animator, Button, Canvas, FitInParent, Image, InputField, LayoutGroup,
-                       Mask, RawImage, ScrollList, ScrollView, Slider, SpriteRenderer, Text, Toggle, Veil>();
+                       Mask, RawImage, ScrollList, ScrollView, Slider, SpriteRenderer, Text, Toggle, Veil,
+                       VideoPlayer>();
 }
 
 }  // namespace glacet
