@@ -44,13 +44,15 @@ std::optional<char32_t> FirstCharacter(std::string_view text) {
 
 }  // namespace
 
+char32_t TakeUtf8Character(std::string_view& text) {
+    const auto character = FirstCharacter(text);
+    text.remove_prefix(character ? EncodedLength(*character) : 1);
+    return character.value_or(kReplacementCharacter);
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
-    while (!text.empty()) {
-        const auto character = FirstCharacter(text);
-        characters += character.value_or(kReplacementCharacter);
-        text.remove_prefix(character ? EncodedLength(*character) : 1);
-    }
+    while (!text.empty()) characters += TakeUtf8Character(text);
     return characters;
 }
 

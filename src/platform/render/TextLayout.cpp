@@ -1,9 +1,9 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "platform/core/Strings.h"
+#include "platform/core/Utf8.h"
 
 namespace glacet {
 namespace {
@@ -12,25 +12,6 @@ constexpr float kShrinkStep = 0.97f;
 /// A long word shrinks the text down to this share of its size before it is broken.
 constexpr float kWholeWordsDownTo = 0.6f;
 constexpr float kSmallestShare = 0.02f;
-
-/// Takes one letter off the front. A malformed byte is a letter that no font has.
-char32_t TakeLetter(std::string_view& text) {
-    constexpr char32_t kMalformed = 0xfffd;
-    constexpr std::size_t kLongest = 4;
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = std::countl_one(lead);
-    text.remove_prefix(1);
-    if (length == 0) return lead;
-    if (length == 1 || length > kLongest) return kMalformed;
-
-    char32_t code = lead & (0x7fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (text.empty() || !IsUtf8Continuation(text.front())) return kMalformed;
-        code = code << 6 | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    return code;
-}
 
 /// Takes a tag off the front, if there is one, and applies it to the colours that are open.
 bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
@@ -55,7 +36,7 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextStyle& style) {
     std::vector<Color> colors;
     while (!text.empty()) {
         if (style.hasTags && TakeTag(text, colors)) continue;
-        char32_t code = TakeLetter(text);
+        char32_t code = TakeUtf8Character(text);
         if (code == U'\t' || code == U'\u00a0') code = U' ';
         if (code < U' ' && code != U'\n') continue;
         letters.push_back({code, code == U'\n' ? Glyph{} : FindGlyph(code, style.font),
