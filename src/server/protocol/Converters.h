@@ -96,7 +96,10 @@ struct JsonValues {
     template <class T>
     static void Read(const Json& json, std::vector<T>& list) {
         list.clear();
-        ForEachElement(json, [&](const Json& element) { Read(element, list.emplace_back()); });
+        ForEachElement(json, [&](const Json& element) {
+            T& value = list.emplace_back();
+            if (!IsNull(element)) Read(element, value);
+        });
     }
     template <class T>
     static void Read(const Json& json, KeyedList<T>& list) {
