@@ -17,7 +17,7 @@ struct ProductDefinition {
     ProductType type = ProductType::Consumable;
 };
 
-struct StoreProduct {
+struct Product {
     std::string id;
     std::string storeSpecificId;
     std::string localizedTitle;
@@ -26,7 +26,7 @@ struct StoreProduct {
 };
 
 struct PurchaseEventArgs {
-    StoreProduct purchasedProduct;
+    Product purchasedProduct;
     /// JSON text with "Store", "TransactionID" and "Payload". It must never reach a log.
     std::string receipt;
 };
@@ -40,8 +40,8 @@ public:
     virtual ~IStoreController() = default;
 
     /// Null for a product that was not registered, or that the store does not sell.
-    [[nodiscard]] virtual const StoreProduct* ProductWithId(std::string_view id) const = 0;
-    virtual void InitiatePurchase(const StoreProduct& product) = 0;
+    [[nodiscard]] virtual const Product* ProductWithId(std::string_view id) const = 0;
+    virtual void InitiatePurchase(const Product& product) = 0;
 };
 
 class IAppleExtensions {
@@ -49,7 +49,7 @@ public:
     virtual ~IAppleExtensions() = default;
 
     /// Told of a purchase that waits for a parent's approval.
-    virtual void RegisterPurchaseDeferredListener(Action<const StoreProduct&> listener) = 0;
+    virtual void RegisterPurchaseDeferredListener(Action<const Product&> listener) = 0;
 };
 
 class IStoreListener {
@@ -59,7 +59,7 @@ public:
     virtual void OnInitialized(IStoreController& controller, IAppleExtensions& extensions) = 0;
     virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchaseEvent) = 0;
-    virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
+    virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
 };
 
 class IPurchaseService {

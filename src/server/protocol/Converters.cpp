@@ -1,20 +1,17 @@
 #include "server/protocol/Converters.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/storage/Json.h"
 
 namespace glacet {
 namespace {
 
-/// Deeper than any record, and shallow enough for the library's recursive copies.
-constexpr int kMaxDepth = 64;
-
 std::string TextOf(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
-    return json.is_structured() ? json.type_name() : json.dump();
+    return json.is_structured() ? json.type_name() : DumpJson(json);
 }
 
 template <class Number>
@@ -191,13 +188,9 @@ bool CatchMappingError(const std::function<void()>& read) {
 }
 
 void ReadJsonText(std::string_view text, const std::function<void(const Json&)>& read) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw MappingError("The JSON text is nested too deeply");
-        return true;
-    };
-    const Json json = Json::parse(text, limitDepth, false);
-    if (json.is_discarded()) throw MappingError("The text is not JSON");
-    read(json);
+    const std::optional<Json> json = ParseJson(text);
+    if (!json) throw MappingError("The text is not JSON");
+    read(*json);
 }
 
 }  // namespace glacet

@@ -19,11 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/storage/JsonFwd.h"
 
 namespace glacet {
-
-using Json = nlohmann::ordered_json;
 
 /// A JSON object whose members keep the order in which they arrived.
 template <class T>

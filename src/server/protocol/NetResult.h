@@ -25,6 +25,9 @@ public:
     [[nodiscard]] int GetReturnCode() const;
     [[nodiscard]] bool IsSuccess() const { return GetReturnCode() == kSuccess; }
 
+    /// What to tell the player of a reply that is of no use: its "errmsg", if it has one.
+    [[nodiscard]] std::string ErrorMessage() const;
+
     /// The "return_data" object, or null.
     [[nodiscard]] const Json* ToJObject() const;
     [[nodiscard]] bool IsContainKey(std::string_view key) const { return FindData(key) != nullptr; }

@@ -102,6 +102,13 @@ struct Message {
 template <class T>
 using IdTable = std::map<std::string, T, std::less<>>;
 
+/// A pointer to the table's record of that id, or null.
+template <class Table>
+auto* FindIn(Table& table, std::int64_t id) {
+    const auto entry = table.find(std::to_string(id));
+    return entry == table.end() ? nullptr : &entry->second;
+}
+
 /// By stage: who sent each of its keys.
 using KeySenders = IdTable<std::vector<std::string>>;
 

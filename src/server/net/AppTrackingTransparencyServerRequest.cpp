@@ -1,0 +1,33 @@
+#include "server/net/AppTrackingTransparencyServerRequest.h"
+
+#include "framework/sdk/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/Json.h"
+
+namespace glacet::AppTrackingTransparencyServerRequest {
+namespace {
+
+std::string ServerURL() {
+    return JoinUrl(Settings::Current().String("common_config_server"), "/integration-backend/Api/CommonConfig.php");
+}
+
+bool IsPromptEnabled(const HttpResponse& response) {
+    if (!response.IsSuccess()) {
+        Log::Error(response.error);
+        return false;
+    }
+    const std::optional<Json> reply = ParseJson(response.body);
+    return reply && JsonInt(JsonMember(*reply, "return_data"), "ATT_ENABLE") == 1;
+}
+
+}  // namespace
+
+void Send(const std::string& id, const std::string& applicationVersion, Action<bool> callback) {
+    const Json packet{{"game_index", id}, {"game_version", applicationVersion}};
+    HttpClient::Current().Send(
+        Runtime::Current(), HttpRequest::Form(HttpMethod::Post, ServerURL(), {{"packet_param", DumpJson(packet)}}),
+        [callback = std::move(callback)](const HttpResponse& response) { callback(IsPromptEnabled(response)); });
+}
+
+}  // namespace glacet::AppTrackingTransparencyServerRequest

@@ -1,0 +1,31 @@
+/// Sees paid receipts to the game server. The store forgets a purchase once it has handed it over, so each
+/// receipt stays in storage, under the account that paid, until the server has answered it. It outlives the
+/// screen that started the purchase: `Inject<ReceiptOutbox>()`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/reactive/Event.h"
+
+namespace glacet {
+
+struct PurchaseEventArgs;
+namespace Protocols {
+struct BuyJewel;
+}
+
+class ReceiptOutbox final : public Owner {
+public:
+    /// Buys the product `storeId` for the server's offer `lid`, and gives the player what the server grants.
+    /// `onComplete` gets the server's verdict; a purchase that is abandoned or unanswered reports nothing.
+    void Buy(std::string_view storeId, std::string lid, bool isPackage, Action<bool> onComplete = {});
+
+    /// Sends again what the signed-in account paid for and never heard back about.
+    void SendUnanswered();
+
+private:
+    void Send(const Protocols::BuyJewel& packet, const std::string& storageKey, Action<bool> onComplete);
+};
+
+}  // namespace glacet
