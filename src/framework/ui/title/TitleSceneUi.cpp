@@ -141,7 +141,6 @@ void TitleSceneUi::CheckGuestAccountAndCancel(Action<> platformLoginCallback) {
 }
 
 void TitleSceneUi::Play() {
-    if (!HasLevels()) return ConnectionFailure::Show(NetResult::kUnreadable, "The levels have not been loaded.");
     CoreServices::Net()->Send(Protocols::Auth())->Subscribe(this, OnAuth);
 }
 
