@@ -9,9 +9,10 @@ namespace glacet {
 namespace {
 
 std::string_view NameOf(PushDependencyStatus status) {
-    static constexpr std::array kNames{"Available",           "UnavailableDisabled",   "UnavailableInvalid",
-                                       "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdateRequired",
-                                       "UnavailableUpdating", "UnavailableOther"};
+    static constexpr std::array kNames{
+        "Available",           "UnavailableDisabled",   "UnavailableInvalid",
+        "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdateRequired",
+        "UnavailableUpdating", "UnavailableOther"};
     return kNames.at(static_cast<std::size_t>(status));
 }
 
@@ -37,7 +38,8 @@ void FcmMgr::OnDependenciesChecked(PushDependencyStatus status) {
     messaging.MessageReceived.Add(this, OnMessageReceived);
     messaging.TokenReceived.Add(this, [](const std::string&) { LogInfo("Received a registration token"); });
     LogInfo("Push messaging is initialized");
-    messaging.RequestPermission({this, [](const PushTask& task) { LogTaskCompletion(task, "RequestPermissionAsync"); }});
+    messaging.RequestPermission(
+        {this, [](const PushTask& task) { LogTaskCompletion(task, "RequestPermissionAsync"); }});
     messaging.SetLogLevel(PushLogLevel::Debug);
 }
 
@@ -47,7 +49,8 @@ bool FcmMgr::LogTaskCompletion(const PushTask& task, std::string_view operation)
     if (task.state == PushTask::State::Faulted) {
         LogInfo("{} encounted an error.", operation);
         for (const PushTask::Failure& failure : task.failures) {
-            LogInfo(failure.errorCode ? fmt::format("Error.{}: {}", *failure.errorCode, failure.text) : failure.text);
+            LogInfo(failure.errorCode ? fmt::format("Error.{}: {}", *failure.errorCode, failure.text)
+                                      : failure.text);
         }
     }
     return task.state == PushTask::State::Completed;

@@ -25,7 +25,8 @@ class ISignInService {
 public:
     virtual ~ISignInService() = default;
 
-    /// All answers go to `receiver` while `lifetime` lasts; the first, on a later frame, is the initial state.
+    /// All answers go to `receiver` while `lifetime` lasts; the first, on a later frame, is the initial
+    /// state.
     virtual void Connect(Lifetime lifetime, ISignInReceiver& receiver) = 0;
     virtual void SignIn() = 0;
     virtual void SignOut() = 0;

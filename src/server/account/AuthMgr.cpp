@@ -50,9 +50,11 @@ bool AuthMgr::IsAppleLogin() {
 }
 
 void AuthMgr::TryAuth(Action<> callback) {
-    CoreServices::Net()->Send(Protocols::Auth())->Subscribe(this, [this, callback](const NetMgr::Result& result) {
-        if (TakeAuthReply(result)) callback();
-    });
+    CoreServices::Net()
+        ->Send(Protocols::Auth())
+        ->Subscribe(this, [this, callback](const NetMgr::Result& result) {
+            if (TakeAuthReply(result)) callback();
+        });
 }
 
 bool AuthMgr::TakeAuthReply(const NetResult& result) {
@@ -74,9 +76,11 @@ void AuthMgr::TryLogin() {
 }
 
 void AuthMgr::Try_GetUserInfo(bool isMoveToLobby) {
-    CoreServices::Net()->Send(Protocols::UserInfo())->Subscribe(this, [this, isMoveToLobby](const NetMgr::Result& result) {
-        TakeUserInfoReply(result, isMoveToLobby);
-    });
+    CoreServices::Net()
+        ->Send(Protocols::UserInfo())
+        ->Subscribe(this, [this, isMoveToLobby](const NetMgr::Result& result) {
+            TakeUserInfoReply(result, isMoveToLobby);
+        });
 }
 
 void AuthMgr::TakeUserInfoReply(const NetResult& result, bool isMoveToLobby) {
@@ -84,7 +88,8 @@ void AuthMgr::TakeUserInfoReply(const NetResult& result, bool isMoveToLobby) {
 
     auto reply = result.GetJSonData<UserInfoResult>();
     if (!reply || !reply->ReturnData || !reply->ReturnData->Member) {
-        return LogWarning("AuthMgr / Try_GetUserInfo() / No player in the reply. Code: {}", result.GetReturnCode());
+        return LogWarning("AuthMgr / Try_GetUserInfo() / No player in the reply. Code: {}",
+                          result.GetReturnCode());
     }
     CoreServices::Data()->SetBasicData(std::move(*reply->ReturnData));
     // TODO(ads): AdsDataMgr::Init with new AdSettings (Live, Glacet, IsFbLogin() ? Facebook : Guest)
@@ -99,14 +104,15 @@ void AuthMgr::Try_FB_Login(bool isReqPermission) {
     const bool lacksPermission = isReqPermission && !IsFbLoginWithFriendPermission();
     const auto proceed = lacksPermission ? &AuthMgr::UseFriendsPermission : &AuthMgr::UseNewAccount;
     facebook->Login({this, [this, proceed](bool isSuccess) {
-        if (isSuccess) OnPlatformLogin(AUTH_TYPE::FACE_BOOK, proceed);
-    }});
+                         if (isSuccess) OnPlatformLogin(AUTH_TYPE::FACE_BOOK, proceed);
+                     }});
 }
 
 void AuthMgr::Try_AppleLogin() {
     AppleLoginMgr::Instance()->Login({this, [this](bool isSuccess, const std::string&, const std::string&) {
-        if (isSuccess) OnPlatformLogin(AUTH_TYPE::APPLE, &AuthMgr::UseNewAccount);
-    }});
+                                          if (isSuccess)
+                                              OnPlatformLogin(AUTH_TYPE::APPLE, &AuthMgr::UseNewAccount);
+                                      }});
 }
 
 void AuthMgr::OnPlatformLogin(AUTH_TYPE kind, void (AuthMgr::*proceed)()) {
@@ -126,17 +132,17 @@ void AuthMgr::UseFriendsPermission() {
 void AuthMgr::UseRemainingAccount() {
     if (IsOnTitle()) return;
     TryAuth({this, [this] {
-        SetKind(IsAppleLogin() ? AUTH_TYPE::APPLE : AUTH_TYPE::GUEST);
-        GoToTitle();
-    }});
+                 SetKind(IsAppleLogin() ? AUTH_TYPE::APPLE : AUTH_TYPE::GUEST);
+                 GoToTitle();
+             }});
 }
 
 void AuthMgr::FacebookLogout() {
     if (!IsFbLogin()) return;
     FacebookManager::Instance()->Logout({this, [this] {
-        TryAuth();
-        SetKind(AUTH_TYPE::GUEST);
-    }});
+                                             TryAuth();
+                                             SetKind(AUTH_TYPE::GUEST);
+                                         }});
 }
 
 void AuthMgr::AppleLogout() {
@@ -163,8 +169,8 @@ void AuthMgr::CheckDeletePlatformAccount(AUTH_TYPE authType, Action<> successCal
         param.PlatformLoginCallback = successCallback;
         CoreServices::Ui()->OpenPopup<DeleteAccountLeft_Popup>(UiType::DeleteAccountLeft, param);
     };
-    CoreServices::DeleteAccountManager()->RequestCheckAccount(authType, successCallback, {this, offerToCancel},
-                                                              {this, DeleteAccountRequestFail});
+    CoreServices::DeleteAccountManager()->RequestCheckAccount(
+        authType, successCallback, {this, offerToCancel}, {this, DeleteAccountRequestFail});
 }
 
 void AuthMgr::DeleteAccountRequestFail(int errorCode, const std::string& errorMessage) {
@@ -177,8 +183,10 @@ void AuthMgr::SetUserAuthType(std::string_view typeName) {
     AuthType = AUTH_TYPE::GUEST;
     if (name == "facebook") AuthType = AUTH_TYPE::FACE_BOOK;
     if (name == "apple") AuthType = AUTH_TYPE::APPLE;
-    LogInfo("AuthMgr / SetUserAuthType() / AuthType: {}, Is FB Connect: False, TypeNameLow: {}, Is_AppleLogWarning: True",
-            NameOf(AuthType), name);
+    LogInfo(
+        "AuthMgr / SetUserAuthType() / AuthType: {}, Is FB Connect: False, TypeNameLow: {}, "
+        "Is_AppleLogWarning: True",
+        NameOf(AuthType), name);
 }
 
 }  // namespace glacet

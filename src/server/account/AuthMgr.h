@@ -41,7 +41,8 @@ public:
     void AppleLogout();
     void AllPlatformLogout();
 
-    /// `successCallback` runs at once unless the account is pending deletion, and then once that is cancelled.
+    /// `successCallback` runs at once unless the account is pending deletion, and then once that is
+    /// cancelled.
     void CheckDeletePlatformAccount(AUTH_TYPE authType, Action<> successCallback);
     static void DeleteAccountRequestFail(int errorCode, const std::string& errorMessage);
 

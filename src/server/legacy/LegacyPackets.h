@@ -15,18 +15,14 @@ struct Check_FreeKey final : NetJSonParam {
 
 struct Check_Public final : NetJSonParam {
     Check_Public() : NetJSonParam("m_xml_publish_check.php") {}
-    void MapJson(JsonMap& map) override {
-map("recvURL", recvURL);
-}
+    void MapJson(JsonMap& map) override { map("recvURL", recvURL); }
 
     Text recvURL;
 };
 
 struct Check_LifeSync final : NetJSonParam {
     Check_LifeSync() : NetJSonParam("m_xml_version_sync.php") {}
-    void MapJson(JsonMap& map) override {
-map("add_life", add_life);
-}
+    void MapJson(JsonMap& map) override { map("add_life", add_life); }
 
     Text add_life;
 };

@@ -9,7 +9,8 @@ namespace glacet::AppTrackingTransparencyServerRequest {
 namespace {
 
 std::string ServerURL() {
-    return JoinUrl(Settings::Current().String("common_config_server"), "/integration-backend/Api/CommonConfig.php");
+    return JoinUrl(Settings::Current().String("common_config_server"),
+                   "/integration-backend/Api/CommonConfig.php");
 }
 
 bool IsPromptEnabled(const HttpResponse& response) {
@@ -26,8 +27,11 @@ bool IsPromptEnabled(const HttpResponse& response) {
 void Send(const std::string& id, const std::string& applicationVersion, Action<bool> callback) {
     const Json packet{{"game_index", id}, {"game_version", applicationVersion}};
     HttpClient::Current().Send(
-        Runtime::Current(), HttpRequest::Form(HttpMethod::Post, ServerURL(), {{"packet_param", DumpJson(packet)}}),
-        [callback = std::move(callback)](const HttpResponse& response) { callback(IsPromptEnabled(response)); });
+        Runtime::Current(),
+        HttpRequest::Form(HttpMethod::Post, ServerURL(), {{"packet_param", DumpJson(packet)}}),
+        [callback = std::move(callback)](const HttpResponse& response) {
+            callback(IsPromptEnabled(response));
+        });
 }
 
 }  // namespace glacet::AppTrackingTransparencyServerRequest

@@ -4,7 +4,8 @@
 ///     packet.iid = "2";
 ///     CoreServices::Net()->Send(packet)->Subscribe(this, [this](const NetMgr::Result& result) { ... });
 ///
-/// When the exchange fails the handler never runs, and the player has been told; `WhenCompleted` runs either way.
+/// When the exchange fails the handler never runs, and the player has been told; `WhenCompleted` runs either
+/// way.
 #pragma once
 
 #include <concepts>

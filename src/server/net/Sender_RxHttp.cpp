@@ -70,9 +70,9 @@ int Sender_RxHttp::GetNewIdx() {
 void Sender_RxHttp::Request(const SendInfo& info) {
     Json packet = ToJson(NetDefaultInfo(*info.Param));
     packet.update(info.Param->GetJObject());
-    HttpClient::Current().Send(this,
-                               MakePacketRequest(info.ServerUr + info.Param->GetEndPoint(), DumpJson(packet, kIndent)),
-                               [this](const HttpResponse& response) { OnResponse(response); });
+    HttpClient::Current().Send(
+        this, MakePacketRequest(info.ServerUr + info.Param->GetEndPoint(), DumpJson(packet, kIndent)),
+        [this](const HttpResponse& response) { OnResponse(response); });
 }
 
 void Sender_RxHttp::OnResponse(const HttpResponse& response) {
@@ -89,8 +89,9 @@ void Sender_RxHttp::OnResponse(const HttpResponse& response) {
 
     if (!response.IsSuccess()) {
         LogWarning("Sender_RxHttp / {} failed: {}", endPoint, response.error);
-        ConnectionFailure::Show(response.result == HttpResult::ProtocolError ? response.status : NetResult::kUnreadable,
-                                response.error);
+        ConnectionFailure::Show(
+            response.result == HttpResult::ProtocolError ? response.status : NetResult::kUnreadable,
+            response.error);
     }
 }
 

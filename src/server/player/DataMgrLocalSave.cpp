@@ -34,7 +34,8 @@ void DataMgr::SyncLocalData() {
     Protocols::Sync_ClientData packet = ReadLocalSave(Preferences());
     LogInfo("SyncData : {}", packet.ToString());
     CoreServices::Net()->Send(std::move(packet))->Subscribe(this, [](const NetMgr::Result& result) {
-        if (result.IsSuccess() || result.GetReturnCode() == kAlreadyUploaded) Preferences().SetInt(kUploadedKey, 1);
+        if (result.IsSuccess() || result.GetReturnCode() == kAlreadyUploaded)
+            Preferences().SetInt(kUploadedKey, 1);
     });
 }
 

@@ -20,7 +20,9 @@ public:
 
 class InGameContinueDataManager final : public IInGameContinueDataManager {
 public:
-    [[nodiscard]] const std::vector<InGameContinueData>& InGameContinueDataList() const override { return _offers; }
+    [[nodiscard]] const std::vector<InGameContinueData>& InGameContinueDataList() const override {
+        return _offers;
+    }
     void SetData(std::vector<InGameContinueData> list) override { _offers = std::move(list); }
 
 private:

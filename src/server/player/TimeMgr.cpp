@@ -29,7 +29,8 @@ std::string TimeMgr::TimerData::ToString() const {
     return Tools::SecToHour(curSecTime.Value());
 }
 
-std::shared_ptr<TimeMgr::TimerData> TimeMgr::AddTimer(std::string_view key, std::int64_t startTime, bool isRest) {
+std::shared_ptr<TimeMgr::TimerData> TimeMgr::AddTimer(std::string_view key, std::int64_t startTime,
+                                                      bool isRest) {
     std::shared_ptr<TimerData> timer = GetTimeData(key);
     if (timer && !isRest) return timer;
     if (!timer) {

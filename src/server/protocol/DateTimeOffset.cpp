@@ -20,8 +20,8 @@ int OffsetMinutesOf(std::string_view rest) {
     if (sign == std::string_view::npos) return 0;
     const std::string digits = ReplaceAll(rest.substr(sign + 1), ":", "");
     if (digits.size() != 4) return 0;
-    const int minutes = ParseInt(digits.substr(0, 2)).value_or(0) * kMinutesPerHour +
-                        ParseInt(digits.substr(2)).value_or(0);
+    const int minutes =
+        ParseInt(digits.substr(0, 2)).value_or(0) * kMinutesPerHour + ParseInt(digits.substr(2)).value_or(0);
     return rest[sign] == '-' ? -minutes : minutes;
 }
 
@@ -39,9 +39,9 @@ DateTimeOffset DateTimeConverter::ReadJson(const Json& json) {
 void DateTimeConverter::WriteJson(Json& json, const DateTimeOffset& value) {
     const int distance = std::abs(value.offsetMinutes);
     const std::tm calendar = fmt::gmtime(value.unixSeconds + value.offsetMinutes * kSecondsPerMinute);
-    JsonValues::Write(json,
-                      fmt::format("{:%Y-%m-%dT%H:%M:%S}{}{:02}:{:02}", calendar, value.offsetMinutes < 0 ? '-' : '+',
-                                  distance / kMinutesPerHour, distance % kMinutesPerHour));
+    JsonValues::Write(
+        json, fmt::format("{:%Y-%m-%dT%H:%M:%S}{}{:02}:{:02}", calendar, value.offsetMinutes < 0 ? '-' : '+',
+                          distance / kMinutesPerHour, distance % kMinutesPerHour));
 }
 
 }  // namespace glacet

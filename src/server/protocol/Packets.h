@@ -25,7 +25,9 @@ struct UserInfo final : NetJSonParam {
 
 struct GetGameData final : NetJSonParam {
     GetGameData(bool includeConstData, std::vector<std::string> dataNames)
-        : NetJSonParam("ma_get_game_data.php"), DataName(std::move(dataNames)), IncludeConstData(includeConstData ? "1" : "0") {}
+        : NetJSonParam("ma_get_game_data.php"),
+          DataName(std::move(dataNames)),
+          IncludeConstData(includeConstData ? "1" : "0") {}
     void MapJson(JsonMap& map) override {
         map("data_name", DataName);
         map("const_data", IncludeConstData);
@@ -64,12 +66,12 @@ struct Sync_ClientData final : NetJSonParam {
 struct Game_Start final : NetJSonParam {
     Game_Start() : NetJSonParam("ma_game_start.php") {}
     void MapJson(JsonMap& map) override {
-map("gid", gid);
-map("special_ball_1", special_ball_1);
-map("special_ball_2", special_ball_2);
-map("special_ball_3", special_ball_3);
-map("special_ball_4", special_ball_4);
-}
+        map("gid", gid);
+        map("special_ball_1", special_ball_1);
+        map("special_ball_2", special_ball_2);
+        map("special_ball_3", special_ball_3);
+        map("special_ball_4", special_ball_4);
+    }
 
     Text gid;
     Text special_ball_1;
@@ -81,11 +83,11 @@ map("special_ball_4", special_ball_4);
 struct Game_End final : NetJSonParam {
     Game_End() : NetJSonParam("ma_game_end.php") {}
     void MapJson(JsonMap& map) override {
-map("gid", gid);
-map("result_reason", result_reason);
-map("result", result);
-map("score", score);
-}
+        map("gid", gid);
+        map("result_reason", result_reason);
+        map("result", result);
+        map("score", score);
+    }
 
     Text gid;
     Text result_reason;
@@ -95,18 +97,14 @@ map("score", score);
 
 struct Stage_Open final : NetJSonParam {
     Stage_Open() : NetJSonParam("ma_open_tbox.php") {}
-    void MapJson(JsonMap& map) override {
-map("tid", tid);
-}
+    void MapJson(JsonMap& map) override { map("tid", tid); }
 
     Text tid;
 };
 
 struct Use_Item final : NetJSonParam {
     Use_Item() : NetJSonParam("ma_use_item.php") {}
-    void MapJson(JsonMap& map) override {
-map("iid", iid);
-}
+    void MapJson(JsonMap& map) override { map("iid", iid); }
 
     Text iid;
 };
@@ -114,10 +112,10 @@ map("iid", iid);
 struct Exchange final : NetJSonParam {
     Exchange() : NetJSonParam("ma_exchange_gem.php") {}
     void MapJson(JsonMap& map) override {
-map("calltype", calltype);
-map("target_id", target_id);
-map("target_count", target_count);
-}
+        map("calltype", calltype);
+        map("target_id", target_id);
+        map("target_count", target_count);
+    }
 
     Text calltype;
     Text target_id;
@@ -126,9 +124,7 @@ map("target_count", target_count);
 
 struct Send_key final : NetJSonParam {
     Send_key() : NetJSonParam("m_key_send2.php") {}
-    void MapJson(JsonMap& map) override {
-map("serialized", serialized);
-}
+    void MapJson(JsonMap& map) override { map("serialized", serialized); }
 
     Text serialized;
 };
@@ -136,9 +132,9 @@ map("serialized", serialized);
 struct Send_Gift final : NetJSonParam {
     Send_Gift() : NetJSonParam("m_send_gift.php") {}
     void MapJson(JsonMap& map) override {
-map("sendtype", sendtype);
-map("recvURL", recvURL);
-}
+        map("sendtype", sendtype);
+        map("recvURL", recvURL);
+    }
 
     Text sendtype;
     Text recvURL;
@@ -147,9 +143,9 @@ map("recvURL", recvURL);
 struct Request_Key final : NetJSonParam {
     Request_Key() : NetJSonParam("m_key_request.php") {}
     void MapJson(JsonMap& map) override {
-map("tid", tid);
-map("recvURL", recvURL);
-}
+        map("tid", tid);
+        map("recvURL", recvURL);
+    }
 
     Text tid;
     Text recvURL;
@@ -157,9 +153,7 @@ map("recvURL", recvURL);
 
 struct Collect_FriendBonus final : NetJSonParam {
     Collect_FriendBonus() : NetJSonParam("m_xml_collect_friend_bonus.php") {}
-    void MapJson(JsonMap& map) override {
-map("target_uid", target_uid);
-}
+    void MapJson(JsonMap& map) override { map("target_uid", target_uid); }
 
     Text target_uid;
 };
@@ -167,9 +161,9 @@ map("target_uid", target_uid);
 struct DailySpin final : NetJSonParam {
     DailySpin() : NetJSonParam("json_daily_spin.php") {}
     void MapJson(JsonMap& map) override {
-map("ads", ads);
-map("uid", uid);
-}
+        map("ads", ads);
+        map("uid", uid);
+    }
 
     Text ads;
     Text uid;
@@ -181,12 +175,12 @@ inline constexpr const char* kWithdrawScript = "ma_set_withdraw.php";
 struct DeleteAccount final : NetJSonParam {
     DeleteAccount() : NetJSonParam(kWithdrawScript) {}
     void MapJson(JsonMap& map) override {
-map("withdraw_mode", withdraw_mode);
-map("guest_identifier", guest_identifier);
-map("apple_identifier", apple_identifier);
-map("facebook_identifier", facebook_identifier);
-map("facebook_access_token", facebook_access_token);
-}
+        map("withdraw_mode", withdraw_mode);
+        map("guest_identifier", guest_identifier);
+        map("apple_identifier", apple_identifier);
+        map("facebook_identifier", facebook_identifier);
+        map("facebook_access_token", facebook_access_token);
+    }
 
     Text withdraw_mode;
     Text guest_identifier;
@@ -198,10 +192,10 @@ map("facebook_access_token", facebook_access_token);
 struct CheckDeleteAccount final : NetJSonParam {
     CheckDeleteAccount() : NetJSonParam(kWithdrawScript) {}
     void MapJson(JsonMap& map) override {
-map("withdraw_mode", withdraw_mode);
-map("chk_provider", chk_provider);
-map("chk_identifier", chk_identifier);
-}
+        map("withdraw_mode", withdraw_mode);
+        map("chk_provider", chk_provider);
+        map("chk_identifier", chk_identifier);
+    }
 
     Text withdraw_mode;
     Text chk_provider;
@@ -211,11 +205,11 @@ map("chk_identifier", chk_identifier);
 struct CancelDeleteAccount final : NetJSonParam {
     CancelDeleteAccount() : NetJSonParam(kWithdrawScript) {}
     void MapJson(JsonMap& map) override {
-map("withdraw_mode", withdraw_mode);
-map("guest_identifier", guest_identifier);
-map("apple_identifier", apple_identifier);
-map("facebook_identifier", facebook_identifier);
-}
+        map("withdraw_mode", withdraw_mode);
+        map("guest_identifier", guest_identifier);
+        map("apple_identifier", apple_identifier);
+        map("facebook_identifier", facebook_identifier);
+    }
 
     Text withdraw_mode;
     Text guest_identifier;

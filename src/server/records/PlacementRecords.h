@@ -1,7 +1,6 @@
 /// The game server's rules on when a player may be shown advertisements. They arrive with the login.
 #pragma once
 
-
 namespace glacet {
 
 class JsonMap;

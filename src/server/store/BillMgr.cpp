@@ -11,8 +11,8 @@ void BillMgr::Init(Action<> onFinishInit) {
     _onFinishInit = std::move(onFinishInit);
     LogInfo("BillMgr / Init()");
     std::vector<ProductDefinition> products;
-    for (const char* id : {"qv_130_jewel_shop_package", "qv_230_jewel_shop", "qv_500_jewel_shop", "glacet_gems_7",
-                           "glacet_gems_3", "glacet_gems_6"}) {
+    for (const char* id : {"qv_130_jewel_shop_package", "qv_230_jewel_shop", "qv_500_jewel_shop",
+                           "glacet_gems_7", "glacet_gems_3", "glacet_gems_6"}) {
         products.push_back({id, ProductType::Consumable});
     }
     Inject<IPurchaseService>().Initialize(this, *this, std::move(products));
@@ -28,7 +28,8 @@ void BillMgr::OnInitializeFailed(InitializationFailureReason reason, const std::
     LogInfo("BillMgr / OnInitializeFailed()\nMessage: {}", message);
     switch (reason) {
         case InitializationFailureReason::PurchasingUnavailable: return LogError("Billing disabled!");
-        case InitializationFailureReason::NoProductsAvailable: return LogError("No products available for purchase!");
+        case InitializationFailureReason::NoProductsAvailable:
+            return LogError("No products available for purchase!");
         case InitializationFailureReason::AppNotKnown:
             return LogError("Is your App correctly uploaded on the relevant publisher console?");
         case InitializationFailureReason::Unknown: return;

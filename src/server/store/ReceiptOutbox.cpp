@@ -58,7 +58,8 @@ void Forget(const std::string& storageKey, const Json& packet) {
 }  // namespace
 
 void ReceiptOutbox::Buy(std::string_view storeId, std::string lid, bool isPackage, Action<bool> onComplete) {
-    const auto redeem = [=, this, lid = std::move(lid), storageKey = StorageKey()](const PurchaseEventArgs& purchase) {
+    const auto redeem = [=, this, lid = std::move(lid),
+                         storageKey = StorageKey()](const PurchaseEventArgs& purchase) {
         const Protocols::BuyJewel packet = MakePacket(purchase, lid, isPackage);
         Keep(storageKey, packet.GetJObject());
         // A deferred purchase can complete after a switch of account; it then waits for its own.
@@ -78,7 +79,8 @@ void ReceiptOutbox::SendUnanswered() {
     }
 }
 
-void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& storageKey, Action<bool> onComplete) {
+void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& storageKey,
+                         Action<bool> onComplete) {
     const auto takeVerdict = [storageKey, stored = packet.GetJObject(),
                               onComplete = std::move(onComplete)](const NetMgr::Result& result) {
         // A reply without a code may not be the game server's at all.

@@ -12,7 +12,8 @@ namespace glacet::Ombrix::UserId {
 class UserInformation : public IUserInformation {
 public:
     UserInformation() = default;
-    UserInformation(std::string userId, std::string pUserId) : _userId(std::move(userId)), _pUserId(std::move(pUserId)) {}
+    UserInformation(std::string userId, std::string pUserId)
+        : _userId(std::move(userId)), _pUserId(std::move(pUserId)) {}
 
     [[nodiscard]] std::string UserId() const override { return _userId; }
     void SetUserId(std::string userId) override { _userId = std::move(userId); }

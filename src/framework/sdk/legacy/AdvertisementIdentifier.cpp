@@ -19,10 +19,11 @@ public:
 
     void OnError(const std::string& errorMessage) override {
         Log::Error(errorMessage);
-        AdvertisingId::RequestAdvertisingId([this](const std::string& id, bool isTrackingEnabled, const std::string& error) {
-            if (!error.empty()) Log::Error(error);
-            _onSuccess(id, !isTrackingEnabled);
-        });
+        AdvertisingId::RequestAdvertisingId(
+            [this](const std::string& id, bool isTrackingEnabled, const std::string& error) {
+                if (!error.empty()) Log::Error(error);
+                _onSuccess(id, !isTrackingEnabled);
+            });
     }
 
 private:
@@ -44,7 +45,8 @@ void AdId::GetAdId(IAdvertisementIdentifier::Callback callback) {
     AndroidAdvertisementIdentifier().GetAdId(std::move(callback));
 }
 
-void AdvertisingId::RequestAdvertisingId(const std::function<void(const std::string&, bool, const std::string&)>& callback) {
+void AdvertisingId::RequestAdvertisingId(
+    const std::function<void(const std::string&, bool, const std::string&)>& callback) {
     std::string id;
     bool isTrackingEnabled = false;
     std::string error;

@@ -35,6 +35,6 @@ void GetAdId(IAdvertisementIdentifier::Callback callback);
 namespace AdvertisingId {
 /// Asks the system's client. Answers the identifier, whether tracking is enabled, and what went wrong.
 void RequestAdvertisingId(const std::function<void(const std::string&, bool, const std::string&)>& callback);
-}
+}  // namespace AdvertisingId
 
 }  // namespace glacet

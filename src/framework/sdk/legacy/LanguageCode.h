@@ -24,7 +24,9 @@ class AndroidLanguageCode final : public ILanguageCode {
 public:
     [[nodiscard]] std::string GetLanguageCode() const override { return _plugin.getLanguageCode(); }
     [[nodiscard]] std::string GetCountryCode() const override { return _plugin.getCountryCode(); }
-    [[nodiscard]] std::string GetLanguageAndCountryCode() const override { return _plugin.getLanguageAndCountryCode(); }
+    [[nodiscard]] std::string GetLanguageAndCountryCode() const override {
+        return _plugin.getLanguageAndCountryCode();
+    }
 
 private:
     const ISystemLanguagePlugin& _plugin = Inject<ISystemLanguagePlugin>();
@@ -32,7 +34,9 @@ private:
 
 class DefaultLanguageCode final : public ILanguageCode {
 public:
-    [[nodiscard]] std::string GetLanguageCode() const override { return Split(Device::Locale(), '-').front(); }
+    [[nodiscard]] std::string GetLanguageCode() const override {
+        return Split(Device::Locale(), '-').front();
+    }
     [[nodiscard]] std::string GetCountryCode() const override {
         const auto parts = Split(Device::Locale(), '-');
         return parts.size() > 1 ? parts.back() : "";

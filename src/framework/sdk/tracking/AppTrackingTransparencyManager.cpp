@@ -15,8 +15,9 @@ void AppTrackingTransparencyManager::RefreshStatus() {
 void AppTrackingTransparencyManager::Initialize(Action<> callback) {
     const std::string appIndex = AppIndexByBundleName::GetAppIndex();
     if (appIndex.empty()) {
-        Log::Error("[AppTrackingTransparency] The app index is empty. Can't find it with bundle identifier. {}",
-                   Device::AppIdentifier());
+        Log::Error(
+            "[AppTrackingTransparency] The app index is empty. Can't find it with bundle identifier. {}",
+            Device::AppIdentifier());
         _isEnabled = false;
         return callback();
     }

@@ -1,4 +1,5 @@
-/// Shows the system's tracking prompt, if the common-configuration server allows it for this game and version.
+/// Shows the system's tracking prompt, if the common-configuration server allows it for this game and
+/// version.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,9 @@ public:
 
     void RefreshStatus() override;
     void Initialize(Action<> callback) override;
-    [[nodiscard]] bool IsDetermined() const override { return _currentStatus != TrackingStatus::NOT_DETERMINED; }
+    [[nodiscard]] bool IsDetermined() const override {
+        return _currentStatus != TrackingStatus::NOT_DETERMINED;
+    }
     [[nodiscard]] bool IsEnabled() const override { return _isEnabled; }
     [[nodiscard]] bool IsDenied() const override;
     bool CountUpToRequest() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ui/UiBase.h"
+#include "platform/reactive/Event.h"
 
 namespace glacet {
 

@@ -80,12 +80,15 @@ void Setting_Popup::InitLayout() const {
     Element<SceneObject>("DeleteAccount")->SetActive(canDelete);
     Element<SceneObject>("Ver_Text_On_Background")->SetActive(canDelete);
     Element<SceneObject>("Ver_Text")->SetActive(!canDelete);
-    Element<SceneObject>("Background")->transform.sizeDelta = isInPlay ? kBackgroundInPlay : kBackgroundOutsidePlay;
+    Element<SceneObject>("Background")->transform.sizeDelta =
+        isInPlay ? kBackgroundInPlay : kBackgroundOutsidePlay;
 }
 
 void Setting_Popup::InitAccountButtons() {
     const auto switchOn = [this](std::string_view button, std::function<void()> onYes) {
-        OnClick(button, [this, onYes = std::move(onYes)] { Message_Popup::AskToSwitchAccounts({this, onYes}); });
+        OnClick(button, [this, onYes = std::move(onYes)] {
+            Message_Popup::AskToSwitchAccounts({this, onYes});
+        });
     };
     switchOn("FBLogin_Button", [this] {
         CoreServices::Auth()->Try_FB_Login(false);
@@ -98,14 +101,16 @@ void Setting_Popup::InitAccountButtons() {
     switchOn("FBLogout_Button", [] {
         if (AuthMgr::IsFbLogin()) CoreServices::Auth()->Try_FB_Login(false);
     });
-    OnClick("DeleteAccount", [] { CoreServices::Ui()->OpenPopup<DeleteAccountWant_Popup>(UiType::DeleteAccountWant); });
+    OnClick("DeleteAccount",
+            [] { CoreServices::Ui()->OpenPopup<DeleteAccountWant_Popup>(UiType::DeleteAccountWant); });
 }
 
 void Setting_Popup::Enter() {
     const LoginKind login = CurrentLoginKind();
     Element<SceneObject>("FBLogin_Button")->SetActive(login != LoginKind::FACE_BOOK);
     Element<SceneObject>("FBLogout_Button")->SetActive(login == LoginKind::FACE_BOOK);
-    Element<SceneObject>("AppleLogin_Button")->SetActive(login == LoginKind::GUEST && AppleLoginMgr::Instance()->IsActive());
+    Element<SceneObject>("AppleLogin_Button")
+        ->SetActive(login == LoginKind::GUEST && AppleLoginMgr::Instance()->IsActive());
 }
 
 void Setting_Popup::Clk_QuitBtn() const {
@@ -115,7 +120,8 @@ void Setting_Popup::Clk_QuitBtn() const {
     const auto* param = GetParam<SettingParam>();
     if (state != State::Play || !param) return;
     CoreServices::GameEvent()->Fire(LevelQuitEvent{param->level, param->_progress});
-    // TODO(screens): open LevelFail_Popup with LevelFailParam of param->level, IsQuittingLevel true, param->Engine
+    // TODO(screens): open LevelFail_Popup with LevelFailParam of param->level, IsQuittingLevel true,
+    // param->Engine
 }
 
 }  // namespace glacet

@@ -121,23 +121,24 @@ void TitleSceneUi::CheckDeleteAccount(Action<> notWithdrawedCallback, bool isGue
         param.RemainTime = remainTime;
         param.IntroCloseCallback = {this, &TitleSceneUi::EnableStart};
         param.IntroProceedCallback = {this, [this, isGuestOrAuto] {
-            // Also on the way into the game, for that login may yet stop short.
-            EnableStart();
-            if (isGuestOrAuto) Play();
-        }};
+                                          // Also on the way into the game, for that login may yet stop short.
+                                          EnableStart();
+                                          if (isGuestOrAuto) Play();
+                                      }};
         CoreServices::Ui()->OpenPopup<DeleteAccountLeft_Popup>(UiType::DeleteAccountLeft, param);
     };
-    CoreServices::DeleteAccountManager()->RequestCheckAccount(CurrentLoginKind(), std::move(notWithdrawedCallback),
-                                                              {this, offerToCancel}, {this, ConnectionFailure::Show});
+    CoreServices::DeleteAccountManager()->RequestCheckAccount(
+        CurrentLoginKind(), std::move(notWithdrawedCallback), {this, offerToCancel},
+        {this, ConnectionFailure::Show});
 }
 
 void TitleSceneUi::CheckGuestAccountAndCancel(Action<> platformLoginCallback) {
     const auto cancelDeletion = [this, platformLoginCallback](std::int64_t) {
-        CoreServices::DeleteAccountManager()->RequestCancelAccount(DeleteAccountPlatformType::Guest, platformLoginCallback,
-                                                                   {this, ConnectionFailure::Show});
+        CoreServices::DeleteAccountManager()->RequestCancelAccount(
+            DeleteAccountPlatformType::Guest, platformLoginCallback, {this, ConnectionFailure::Show});
     };
-    CoreServices::DeleteAccountManager()->RequestCheckAccount(LoginKind::GUEST, platformLoginCallback,
-                                                              {this, cancelDeletion}, {this, ConnectionFailure::Show});
+    CoreServices::DeleteAccountManager()->RequestCheckAccount(
+        LoginKind::GUEST, platformLoginCallback, {this, cancelDeletion}, {this, ConnectionFailure::Show});
 }
 
 void TitleSceneUi::Play() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ui/UiBase.h"
+#include "platform/reactive/Event.h"
 
 namespace glacet {
 

@@ -31,7 +31,8 @@ void AppleLoginUI::Show(Action<> fb, Action<> apple, Action<> guest, Action<> cl
     _appleButton->Object().SetActive(AppleLoginMgr::Instance()->IsActive());
     Object().SetActive(true);
     _titleText->text = "Choose an account";
-    _descText->text = "If you play as a Guest, you will lose \nyour data when changing devices \nor reinstalling the game.";
+    _descText->text =
+        "If you play as a Guest, you will lose \nyour data when changing devices \nor reinstalling the game.";
     _isShow = true;
 }
 

@@ -30,8 +30,8 @@ void DeleteAccountConfirm_Popup::Init() {
 }
 
 void DeleteAccountConfirm_Popup::RequestDeletion() {
-    CoreServices::DeleteAccountManager()->RequestDeleteAccount({this, &DeleteAccountConfirm_Popup::OnAccepted},
-                                                               {this, ConnectionFailure::Show});
+    CoreServices::DeleteAccountManager()->RequestDeleteAccount(
+        {this, &DeleteAccountConfirm_Popup::OnAccepted}, {this, ConnectionFailure::Show});
 }
 
 void DeleteAccountConfirm_Popup::OnAccepted() {

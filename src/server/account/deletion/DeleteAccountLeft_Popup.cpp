@@ -65,7 +65,8 @@ double DeleteAccountLeft_Popup::SecondsLeft() const {
 void DeleteAccountLeft_Popup::ShowTimeLeft() const {
     const double seconds = std::max(SecondsLeft(), 0.0);
     const auto hours = static_cast<std::int64_t>(seconds / kSecondsPerHour);
-    Element<Text>("RemainTimeText")->text = fmt::format("{}D {:02}H left", hours / kHoursPerDay, hours % kHoursPerDay);
+    Element<Text>("RemainTimeText")->text =
+        fmt::format("{}D {:02}H left", hours / kHoursPerDay, hours % kHoursPerDay);
     Element<SceneObject>("RemainTimer")->SetActive(seconds > kSecondsPerHour);
     Element<SceneObject>("BeingDeleted")->SetActive(seconds <= kSecondsPerHour);
 }
@@ -84,7 +85,8 @@ void DeleteAccountLeft_Popup::OnClickProceed() {
         ConnectionFailure::Show(code, message);
     };
     CoreServices::DeleteAccountManager()
-        ->RequestCancelAccount(AccountToRestore(), {this, &DeleteAccountLeft_Popup::OnCancelled}, {this, onRefused})
+        ->RequestCancelAccount(AccountToRestore(), {this, &DeleteAccountLeft_Popup::OnCancelled},
+                               {this, onRefused})
         // Still open by then means that the cancellation failed, and the player may choose again.
         ->WhenCompleted(this, [this] { _isClicked = false; });
 }

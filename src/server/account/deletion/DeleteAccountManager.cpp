@@ -33,7 +33,8 @@ auto ReportTo(Action<> success, FailCallback fail) {
 }  // namespace
 
 bool DeleteAccountManager::IsEnableDeleteButton() const {
-    if (Device::Platform() == TargetPlatform::Editor || DeleteAccountData->DebugEnableWithdrawButton) return true;
+    if (Device::Platform() == TargetPlatform::Editor || DeleteAccountData->DebugEnableWithdrawButton)
+        return true;
     return Device::Platform() == TargetPlatform::Ios && _enableWithdrawButton;
 }
 
@@ -49,7 +50,8 @@ void DeleteAccountManager::RequestDeleteAccount(Action<> successCallback, FailCa
 }
 
 void DeleteAccountManager::RequestCheckAccount(LoginKind authType, Action<> successCallback,
-                                               Action<std::int64_t> withdrawAccountCallback, FailCallback failCallback) {
+                                               Action<std::int64_t> withdrawAccountCallback,
+                                               FailCallback failCallback) {
     Protocols::CheckDeleteAccount packet;
     packet.withdraw_mode = DeleteAccountConst::Check;
     packet.chk_provider = ProviderOf(authType);
@@ -71,14 +73,17 @@ void DeleteAccountManager::RequestCheckAccount(LoginKind authType, Action<> succ
 }
 
 NetResultStream DeleteAccountManager::RequestCancelAccount(DeleteAccountPlatformType accountType,
-                                                           Action<> successCallback, FailCallback failCallback) {
+                                                           Action<> successCallback,
+                                                           FailCallback failCallback) {
     Protocols::CancelDeleteAccount packet;
     packet.withdraw_mode = DeleteAccountConst::Cencel;
     packet.guest_identifier = IdentifierOf(LoginKind::GUEST);
     packet.apple_identifier = IdentifierIf(accountType == DeleteAccountPlatformType::Apple, LoginKind::APPLE);
-    packet.facebook_identifier = IdentifierIf(accountType == DeleteAccountPlatformType::Facebook, LoginKind::FACE_BOOK);
+    packet.facebook_identifier =
+        IdentifierIf(accountType == DeleteAccountPlatformType::Facebook, LoginKind::FACE_BOOK);
     NetResultStream results = CoreServices::Net()->Send(packet);
-    results->Subscribe(this, ReportTo<CancelDeleteAccountResult>(std::move(successCallback), std::move(failCallback)));
+    results->Subscribe(
+        this, ReportTo<CancelDeleteAccountResult>(std::move(successCallback), std::move(failCallback)));
     return results;
 }
 

@@ -34,10 +34,11 @@ public:
     virtual void RequestDeleteAccount(Action<> successCallback, FailCallback failCallback) = 0;
     /// Success means that the account is not pending; otherwise the seconds that it has left are told.
     virtual void RequestCheckAccount(LoginKind authType, Action<> successCallback,
-                                     Action<std::int64_t> withdrawAccountCallback, FailCallback failCallback) = 0;
+                                     Action<std::int64_t> withdrawAccountCallback,
+                                     FailCallback failCallback) = 0;
     /// The stream completes when the request is over, also without a reply.
-    virtual NetResultStream RequestCancelAccount(DeleteAccountPlatformType accountType, Action<> successCallback,
-                                                 FailCallback failCallback) = 0;
+    virtual NetResultStream RequestCancelAccount(DeleteAccountPlatformType accountType,
+                                                 Action<> successCallback, FailCallback failCallback) = 0;
 };
 
 class DeleteAccountManager final : public Owner, public IDeleteAccountManager {
@@ -49,7 +50,8 @@ public:
 
     void RequestDeleteAccount(Action<> successCallback, FailCallback failCallback) override;
     void RequestCheckAccount(LoginKind authType, Action<> successCallback,
-                             Action<std::int64_t> withdrawAccountCallback, FailCallback failCallback) override;
+                             Action<std::int64_t> withdrawAccountCallback,
+                             FailCallback failCallback) override;
     NetResultStream RequestCancelAccount(DeleteAccountPlatformType accountType, Action<> successCallback,
                                          FailCallback failCallback) override;
 

@@ -48,9 +48,9 @@ void FacebookManager::OnInitComplete() {
     Sdk().ActivateApp();
     if (!IsLogin()) return;
     CheckValidateAccessToken({this, [this](const SocialResult& result) {
-        if (!result.error.empty()) return Request_Login();
-        StartUserLogin(true);
-    }});
+                                  if (!result.error.empty()) return Request_Login();
+                                  StartUserLogin(true);
+                              }});
 }
 
 void FacebookManager::CheckValidateAccessToken(ISocialSdk::Callback complete) const {
@@ -75,18 +75,21 @@ void FacebookManager::Login(Action<bool> callbackLoginResult) {
 }
 
 void FacebookManager::Request_Login() {
-    Sdk().LogInWithReadPermissions({kFriendsPermission}, {this, [this](const SocialResult& result) {
-        StartUserLogin(result.error.empty() && !IsCheck_RawResultError(result.rawResult));
-    }});
+    Sdk().LogInWithReadPermissions(
+        {kFriendsPermission},
+        {this, [this](const SocialResult& result) {
+             StartUserLogin(result.error.empty() && !IsCheck_RawResultError(result.rawResult));
+         }});
 }
 
 void FacebookManager::StartUserLogin(bool result) {
     if (!_loginCallback) return;
     if (!result) return _loginCallback(false);
     // Without the permission the friends query answers at once; its failure does not fail the login.
-    Request_Permission({this, [this] {
-        Request_FriendList({this, [this](bool, const FriendList&) { _loginCallback(true); }});
-    }});
+    Request_Permission(
+        {this, [this] {
+             Request_FriendList({this, [this](bool, const FriendList&) { _loginCallback(true); }});
+         }});
 }
 
 void FacebookManager::Logout(Action<> callback_Logout) {
@@ -97,11 +100,13 @@ void FacebookManager::Logout(Action<> callback_Logout) {
 }
 
 void FacebookManager::Request_Permission(Action<> completeCallbak) {
-    Sdk().GraphGet("/me/permissions", {this, [this, completeCallbak](const SocialResult& result) {
-        if (!result.error.empty()) return LogWarning("FacebookManager / Request_Permission() / {}", result.error);
-        SetUserPermission(result.rawResult);
-        completeCallbak();
-    }});
+    Sdk().GraphGet("/me/permissions",
+                   {this, [this, completeCallbak](const SocialResult& result) {
+                        if (!result.error.empty())
+                            return LogWarning("FacebookManager / Request_Permission() / {}", result.error);
+                        SetUserPermission(result.rawResult);
+                        completeCallbak();
+                    }});
 }
 
 void FacebookManager::SetUserPermission(std::string_view rawResult) {
@@ -116,10 +121,10 @@ void FacebookManager::Request_FriendList(Action<bool, const FriendList&> callbac
     if (!IsPermission_Friends) return callbackResult(false, {});
     Sdk().GraphGet("/me/friends?fields=id,name,first_name,picture&offset=0&limit=1000",
                    {this, [this, callbackResult](const SocialResult& result) {
-                       // When the query itself fails, the friends of the last one still serve.
-                       const bool isUsable = !result.error.empty() || TakeFriends(result);
-                       callbackResult(isUsable, _cachedFriends);
-                   }});
+                        // When the query itself fails, the friends of the last one still serve.
+                        const bool isUsable = !result.error.empty() || TakeFriends(result);
+                        callbackResult(isUsable, _cachedFriends);
+                    }});
 }
 
 bool FacebookManager::TakeFriends(const SocialResult& result) {
@@ -132,18 +137,18 @@ bool FacebookManager::TakeFriends(const SocialResult& result) {
 void FacebookManager::Request_UserName(std::string_view fbUserId, Action<const std::string&> callback) {
     Sdk().GraphGet(fmt::format("/{}?fields=first_name", PercentEncode(fbUserId)),
                    {this, [callback](const SocialResult& result) {
-                       const std::optional<Json> reply = ParseJson(result.rawResult);
-                       callback(reply ? JsonString(*reply, "first_name") : "");
-                   }});
+                        const std::optional<Json> reply = ParseJson(result.rawResult);
+                        callback(reply ? JsonString(*reply, "first_name") : "");
+                    }});
 }
 
-void FacebookManager::AppRequest(std::vector<std::string> friends, std::string title, std::string msg, int sendType,
-                                 Action<bool, int, const std::string&> callback) {
+void FacebookManager::AppRequest(std::vector<std::string> friends, std::string title, std::string msg,
+                                 int sendType, Action<bool, int, const std::string&> callback) {
     Sdk().AppRequest({.title = std::move(title), .message = std::move(msg), .recipients = std::move(friends)},
                      {this, [callback, sendType](const SocialResult& result) {
-                         const std::optional<std::string> recipients = RecipientsOf(result);
-                         callback(recipients.has_value(), sendType, recipients.value_or(""));
-                     }});
+                          const std::optional<std::string> recipients = RecipientsOf(result);
+                          callback(recipients.has_value(), sendType, recipients.value_or(""));
+                      }});
 }
 
 std::vector<std::string> FacebookManager::GetFriendIdList() const {

@@ -12,7 +12,8 @@ namespace glacet::FacebookTools {
 
 std::shared_ptr<Observable<std::string>> AppRequest(std::string_view targetID, std::string messageText,
                                                     std::string titleText, std::vector<std::string> filters) {
-    SocialAppRequest request{std::move(titleText), std::move(messageText), Split(targetID, ','), std::move(filters)};
+    SocialAppRequest request{std::move(titleText), std::move(messageText), Split(targetID, ','),
+                             std::move(filters)};
     std::erase(request.recipients, "");
 
     auto results = std::make_shared<Subject<std::string>>();
@@ -26,7 +27,8 @@ std::shared_ptr<Observable<std::string>> AppRequest(std::string_view targetID, s
 
 void GetProfileDic(const Lifetime& owner, const std::string& uid, IdTable<std::shared_ptr<Texture>>& dic) {
     const auto store = [uid, &dic](const HttpResponse& response) {
-        if (auto picture = response.IsSuccess() ? Texture::Decode(response.body) : nullptr) dic[uid] = picture;
+        if (auto picture = response.IsSuccess() ? Texture::Decode(response.body) : nullptr)
+            dic[uid] = picture;
     };
     const auto download = [owner, store](const SocialResult& result) {
         if (!result.error.empty() || result.cancelled) return;

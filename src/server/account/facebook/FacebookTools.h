@@ -18,7 +18,8 @@ namespace FacebookTools {
 /// `targetID` is ids joined by ","; without any the player picks. The stream gives the SDK's raw result, also
 /// that of a cancellation, and completes.
 std::shared_ptr<Observable<std::string>> AppRequest(std::string_view targetID, std::string messageText,
-                                                    std::string titleText, std::vector<std::string> filters = {});
+                                                    std::string titleText,
+                                                    std::vector<std::string> filters = {});
 
 /// Puts the user's picture into `dic` under `uid` once it has arrived. `dic` lives as long as `owner`.
 void GetProfileDic(const Lifetime& owner, const std::string& uid, IdTable<std::shared_ptr<Texture>>& dic);

@@ -16,11 +16,12 @@ void ImgBufMgr::GetImg(std::string imgUrl, const std::string& uid, ResponseImgDe
                        std::string imgCRC) {
     if (!Files::IsPlainName(uid)) return;
     const std::filesystem::path localPath = Files::DataDir() / uid;
-    HttpClient::Current().Send(
-        this, HttpRequest::Download(std::move(imgUrl), localPath),
-        [localPath, index, callback = std::move(callback), crc = std::move(imgCRC)](const HttpResponse& response) {
-            if (response.IsSuccess() && callback) callback(Texture::Load(localPath), index, crc);
-        });
+    HttpClient::Current().Send(this, HttpRequest::Download(std::move(imgUrl), localPath),
+                               [localPath, index, callback = std::move(callback),
+                                crc = std::move(imgCRC)](const HttpResponse& response) {
+                                   if (response.IsSuccess() && callback)
+                                       callback(Texture::Load(localPath), index, crc);
+                               });
 }
 
 std::string ImgBufMgr::GetFbURL(const std::string& uid) {
