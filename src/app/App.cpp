@@ -1,0 +1,92 @@
+#include "app/App.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/StandInBackend.h"
+#include "app/StartError.h"
+#include "framework/app/Framework.h"
+#include "platform/core/Log.h"
+#include "platform/inject/Container.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/PlatformComponents.h"
+#include "standin/services/Services.h"
+
+namespace glacet {
+namespace {
+
+constexpr int kWrongUsage = 2;
+
+// TODO(devtools): the first scene is the one with the debug tools, which loads StartScene
+constexpr const char* kFirstScene = "StartScene";
+
+/// Where virtual time stood when the last run ended, so that it never runs backwards for what was stored.
+constexpr const char* kVirtualClockFile = "virtual-clock";
+
+void RegisterAllComponents() {
+    RegisterPlatformComponents();
+    RegisterFrameworkComponents();
+}
+
+void InstallAll(Container& container) {
+    StartStandInBackend(container);
+    standin::InstallServices(container);
+    InstallFramework();
+    // TODO(server): the continue offers' and the account deletion's managers
+    // TODO(ads): the real advertising facade in place of NoAdvertisements, and the placement rules
+}
+
+RuntimeOptions Prepare(RuntimeOptions options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) {
+        throw StartError(fmt::format("the data folder {} cannot be made: {}", options.dataDir.string(), error.message()));
+    }
+    if (options.virtualStart) {
+        constexpr std::int64_t kYear3000 = 32'503'680'000;
+        const std::string stored = Files::ReadText(options.dataDir / kVirtualClockFile).value_or("");
+        const std::int64_t resumed = std::clamp(ParseInt64(stored).value_or(0), *options.virtualStart, kYear3000);
+        options.virtualStart = resumed + options.settings.Int("clock.skip_seconds");
+    }
+    return options;
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : _runtime(Prepare(options.runtime)) {
+    const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+    if (!Files::IsPlainName(scene) || !TemplateExists("Scenes/" + scene)) {
+        throw StartError(fmt::format("there is no scene {}", scene));
+    }
+
+    Container& container = Container::Current();
+    RegisterAllComponents();
+    InstallAll(container);
+    Instantiate("Prefabs/Core/AppServices");
+    container.Start();
+    // On the first frame, so that a window is open by then and a test has had its say.
+    Scene::Current().LoadAsync(scene);
+}
+
+App::~App() {
+    if (!_runtime.IsHeadless()) return;
+    const std::string now = std::to_string(Clock::Current().UnixSeconds());
+    if (!Files::Write(Files::DataDir() / kVirtualClockFile, now)) LogWarning("The time cannot be stored.");
+}
+
+int RunApp(int argc, char** argv, RunMode mode, const std::function<int(App&)>& run) {
+    try {
+        const std::optional<AppOptions> options = ParseOptions({argv + 1, argv + argc}, mode);
+        if (!options) return EXIT_SUCCESS;
+        App app(*options);
+        return run(app);
+    } catch (const StartError& error) {
+        LogError(error.what());
+        return kWrongUsage;
+    }
+}
+
+}  // namespace glacet

@@ -1,0 +1,27 @@
+/// The whole app, put together: a runtime, every folder's components and bindings, the stand-ins and the first
+/// scene. Whoever makes it runs its frames, in a window or under the driver.
+#pragma once
+
+#include <functional>
+
+#include "app/Options.h"
+
+namespace glacet {
+
+class App {
+public:
+    /// Throws `StartError`.
+    explicit App(const AppOptions& options);
+    ~App();
+
+    [[nodiscard]] Runtime& GetRuntime() { return _runtime; }
+
+private:
+    Runtime _runtime;
+};
+
+/// The body of a program's `main`: gives what `run` returns, or says on one line what is wrong with the
+/// options or settings and gives 2.
+int RunApp(int argc, char** argv, RunMode mode, const std::function<int(App&)>& run);
+
+}  // namespace glacet

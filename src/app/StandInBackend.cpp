@@ -1,0 +1,60 @@
+#include "app/StandInBackend.h"
+
+#include <fmt/format.h>
+
+#include "app/SettingsFile.h"
+#include "app/StartError.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Strings.h"
+#include "platform/inject/Container.h"
+#include "standin/backend/Backend.h"
+
+namespace glacet {
+namespace {
+
+standin::BackendOptions ReadOptions(const Settings& settings) {
+    const RuntimeOptions& runtime = Runtime::Current().Options();
+    standin::BackendOptions options{
+        .dataFolder = runtime.dataDir,
+        .assetsFolder = runtime.assetsDir,
+        .seed = runtime.seed,
+        .now = [&clock = Clock::Current()] { return clock.UnixSeconds(); },
+        .analyticsKey = settings.String("analytics.api_key"),
+        .promotionKeys = {settings.String("cross_promotion.android_key"), settings.String("cross_promotion.ios_key")},
+    };
+    for (const auto& [key, value] : settings.All()) {
+        if (!key.starts_with(kBackendSettingPrefix)) continue;
+        if (const auto mistake = options.Set(key.substr(kBackendSettingPrefix.size()), value)) {
+            throw StartError(fmt::format("the setting {} is wrong: {}", key, *mistake));
+        }
+    }
+    return options;
+}
+
+std::shared_ptr<standin::Backend> Start(standin::BackendOptions options) {
+    try {
+        return std::make_shared<standin::Backend>(std::move(options));
+    } catch (const std::runtime_error& failure) {
+        throw StartError(fmt::format("the stand-in servers cannot start: {}", failure.what()));
+    }
+}
+
+}  // namespace
+
+void StartStandInBackend(Container& container) {
+    Settings& settings = Settings::Current();
+    // It runs even when every server is a real one, for the stand-in services sign in and buy through it.
+    standin::Backend& backend = container.BindOwned(Start(ReadOptions(settings)));
+
+    for (const std::string& fault : Split(settings.String("standin.faults"), ';')) {
+        if (Trim(fault).empty()) continue;
+        if (const auto mistake = backend.AddFault(fault)) {
+            throw StartError(fmt::format("the setting standin.faults is wrong: {}", *mistake));
+        }
+    }
+    for (const auto& [key, url] : backend.Urls()) {
+        if (settings.String(key).empty()) settings.Set(key, url);
+    }
+}
+
+}  // namespace glacet
