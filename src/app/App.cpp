@@ -43,12 +43,14 @@ RuntimeOptions Prepare(RuntimeOptions options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) {
-        throw StartError(fmt::format("the data folder {} cannot be made: {}", options.dataDir.string(), error.message()));
+        throw StartError(
+            fmt::format("the data folder {} cannot be made: {}", options.dataDir.string(), error.message()));
     }
     if (options.virtualStart) {
         constexpr std::int64_t kYear3000 = 32'503'680'000;
         const std::string stored = Files::ReadText(options.dataDir / kVirtualClockFile).value_or("");
-        const std::int64_t resumed = std::clamp(ParseInt64(stored).value_or(0), *options.virtualStart, kYear3000);
+        const std::int64_t resumed =
+            std::clamp(ParseInt64(stored).value_or(0), *options.virtualStart, kYear3000);
         options.virtualStart = resumed + options.settings.Int("clock.skip_seconds");
     }
     return options;

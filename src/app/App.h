@@ -1,5 +1,5 @@
-/// The whole app, put together: a runtime, every folder's components and bindings, the stand-ins and the first
-/// scene. Whoever makes it runs its frames, in a window or under the driver.
+/// The whole app, put together: a runtime, every folder's components and bindings, the stand-ins and the
+/// first scene. Whoever makes it runs its frames, in a window or under the driver.
 #pragma once
 
 #include <functional>

@@ -30,8 +30,9 @@ struct CommandLine {
 
 std::optional<CommandLine> Read(std::vector<std::string> arguments, RunMode mode) {
     const bool isGame = mode == RunMode::Window;
-    CLI::App parser(isGame ? "Glacet, a match-3 game." : "Runs Glacet without a window, on commands from standard input.",
-                    isGame ? "glacet" : "glacet-drive");
+    CLI::App parser(
+        isGame ? "Glacet, a match-3 game." : "Runs Glacet without a window, on commands from standard input.",
+        isGame ? "glacet" : "glacet-drive");
     parser.option_defaults()->take_last();
     CommandLine line;
     parser.add_option("--data-dir", line.dataDir, "The app's data folder")->type_name("DIR");
@@ -80,7 +81,8 @@ void ApplyScreen(std::string_view text, RuntimeOptions& options) {
     const auto side = [&](std::size_t index) {
         const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
         if (pixels >= kSmallestSide && pixels <= kLargestSide) return pixels;
-        throw StartError(fmt::format("--screen takes WxH, each from {} to {}, not \"{}\"", kSmallestSide, kLargestSide, text));
+        throw StartError(fmt::format("--screen takes WxH, each from {} to {}, not \"{}\"", kSmallestSide,
+                                     kLargestSide, text));
     };
     options.screenWidth = side(0);
     options.screenHeight = side(1);
@@ -88,7 +90,8 @@ void ApplyScreen(std::string_view text, RuntimeOptions& options) {
 
 std::uint64_t ParseSeed(std::string_view text) {
     const std::optional<std::int64_t> seed = ParseInt64(text);
-    if (!seed || *seed < 0) throw StartError(fmt::format("--seed takes a whole number from 0, not \"{}\"", text));
+    if (!seed || *seed < 0)
+        throw StartError(fmt::format("--seed takes a whole number from 0, not \"{}\"", text));
     return *seed;
 }
 
@@ -107,7 +110,8 @@ std::optional<AppOptions> ParseOptions(std::vector<std::string> arguments, RunMo
     runtime.platform = ParsePlatform(line->platform);
     if (!line->screen.empty()) ApplyScreen(line->screen, runtime);
     if (!line->seed.empty()) runtime.seed = ParseSeed(line->seed);
-    runtime.settings = LoadSettings(runtime.assetsDir / "data/settings.json", line->config, line->assignments);
+    runtime.settings =
+        LoadSettings(runtime.assetsDir / "data/settings.json", line->config, line->assignments);
     return AppOptions{std::move(runtime), line->scene};
 }
 

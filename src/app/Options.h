@@ -9,8 +9,8 @@
 
 namespace glacet {
 
-/// In a window the app follows the system's clock and, unless told otherwise, draws a new seed. Without one it
-/// runs on virtual time, the same on every run.
+/// In a window the app follows the system's clock and, unless told otherwise, draws a new seed. Without one
+/// it runs on virtual time, the same on every run.
 enum class RunMode { Window, Headless };
 
 struct AppOptions {

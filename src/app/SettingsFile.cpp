@@ -28,7 +28,8 @@ FlatValues ReadFile(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::ReadText(file);
     if (!text) throw StartError(fmt::format("{} cannot be read", file.string()));
     const std::optional<Json> document = ParseJson(*text);
-    if (!document || !document->is_object()) throw StartError(fmt::format("{} is not a JSON object", file.string()));
+    if (!document || !document->is_object())
+        throw StartError(fmt::format("{} is not a JSON object", file.string()));
     FlatValues values;
     Flatten(*document, "", values);
     return values;
@@ -72,7 +73,8 @@ Settings LoadSettings(const std::filesystem::path& defaultsFile, const std::file
     }
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
-        if (equals == std::string::npos) throw StartError(fmt::format("--set takes KEY=VALUE, not \"{}\"", assignment));
+        if (equals == std::string::npos)
+            throw StartError(fmt::format("--set takes KEY=VALUE, not \"{}\"", assignment));
         set(assignment.substr(0, equals), assignment.substr(equals + 1));
     }
     return settings;

@@ -20,7 +20,8 @@ standin::BackendOptions ReadOptions(const Settings& settings) {
         .seed = runtime.seed,
         .now = [&clock = Clock::Current()] { return clock.UnixSeconds(); },
         .analyticsKey = settings.String("analytics.api_key"),
-        .promotionKeys = {settings.String("cross_promotion.android_key"), settings.String("cross_promotion.ios_key")},
+        .promotionKeys = {settings.String("cross_promotion.android_key"),
+                          settings.String("cross_promotion.ios_key")},
     };
     for (const auto& [key, value] : settings.All()) {
         if (!key.starts_with(kBackendSettingPrefix)) continue;

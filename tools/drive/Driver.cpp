@@ -44,7 +44,8 @@ void Until(Arguments& arguments, Json& /*reply*/) {
         return condition();
     };
     if (!RunUntil(holdsOnceSettled, seconds)) {
-        throw CommandError(fmt::format("no {} within {:g} s; open: {}", name, seconds, DumpJson(AppState()["ui"])));
+        throw CommandError(
+            fmt::format("no {} within {:g} s; open: {}", name, seconds, DumpJson(AppState()["ui"])));
     }
 }
 
@@ -64,7 +65,8 @@ void TapGrid(Arguments& arguments, Json& /*reply*/) {
 void Touch(Arguments& arguments, Json& /*reply*/) {
     const Vec2 pixel{arguments.Number(), arguments.Number()};
     arguments.End();
-    if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(pixel)) throw CommandError("that is off the screen");
+    if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(pixel))
+        throw CommandError("that is off the screen");
     Tap({pixel.x, Screen::Size().y - 1 - pixel.y});
     Settle();
 }

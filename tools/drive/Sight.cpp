@@ -87,7 +87,8 @@ bool IsLoading() {
 
 Json AppState() {
     Json ui = Json::array();
-    for (const UiContainer* container : CoreServices::Ui()->Containers()) ui.push_back(NameOf(container->Type()));
+    for (const UiContainer* container : CoreServices::Ui()->Containers())
+        ui.push_back(NameOf(container->Type()));
     return {{"app", NameOf(CoreServices::State()->CurState())},
             {"ui", ui},
             {"loading", IsLoading()},

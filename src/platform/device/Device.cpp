@@ -81,10 +81,11 @@ std::string OperatingSystem() {
 }
 
 std::string Locale() {
+    if (std::string set = Settings::Current().String("device.locale"); !set.empty()) return set;
     // A run without a window must come out the same on every machine.
     const char* language = HasWindow() ? std::getenv("LANG") : nullptr;
     const std::string system = ReplaceAll(Split(language ? language : "", '.').front(), "_", "-");
-    return Settings::Current().String("device.locale", system.find('-') == system.npos ? "en-US" : system);
+    return system.find('-') == system.npos ? "en-US" : system;
 }
 
 std::string AppVersion() {

@@ -20,7 +20,8 @@ bool Fails(std::string_view step) {
 ConsentStatus ConsentStandIn::Status() const {
     if (Preferences().Has(kAnswerKey)) return ConsentStatus::Obtained;
     if (!_isUpdated) return ConsentStatus::Unknown;
-    return Settings::Current().Bool("standin.consent.required") ? ConsentStatus::Required : ConsentStatus::NotRequired;
+    return Settings::Current().Bool("standin.consent.required") ? ConsentStatus::Required
+                                                                : ConsentStatus::NotRequired;
 }
 
 void ConsentStandIn::Update(ConsentCallback onUpdated) {

@@ -17,12 +17,14 @@ SceneObject& Build(std::string_view path, SceneObject* parent, const TemplateArg
 }  // namespace
 
 SceneObject* ShowDialog(const Dialog& dialog) {
-    SceneObject& root = Build("StandIn/Dialog", nullptr,
-                              {{"service", dialog.service}, {"title", dialog.title}, {"message", dialog.message}});
+    SceneObject& root =
+        Build("StandIn/Dialog", nullptr,
+              {{"service", dialog.service}, {"title", dialog.title}, {"message", dialog.message}});
     SceneObject* sheet = root.Find("Sheet");
     for (const DialogChoice& choice : dialog.choices) {
         const bool isFirst = &choice == &dialog.choices.front();
-        SceneObject& button = Build("StandIn/Button", sheet, {{"label", choice.label}, {"colour", isFirst ? "Blue" : "Grey"}});
+        SceneObject& button =
+            Build("StandIn/Button", sheet, {{"label", choice.label}, {"colour", isFirst ? "Blue" : "Grey"}});
         button.name = choice.name;
         button.GetComponent<Button>()->OnClick.Add(root, [&root, onChosen = choice.onChosen] {
             root.Destroy();

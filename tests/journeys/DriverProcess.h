@@ -1,0 +1,23 @@
+/// One run of the real `glacet-drive`, to its end.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/storage/Json.h"
+
+namespace glacet {
+
+struct DriverOutcome {
+    /// -1 when a signal ended the program.
+    int exitStatus = -1;
+    std::vector<Json> replies;
+    std::vector<std::string> log;
+};
+
+/// The program runs in `folder`, and its data folder is "data" in there.
+DriverOutcome RunDriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& options,
+                               const std::string& input);
+
+}  // namespace glacet

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "journeys/DriverProcess.h"
+#include "platform/storage/Files.h"
+#include "support/JourneyScript.h"
+#include "support/RuntimeTest.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(DriverProgram, AnswersEveryCommandAndExitsWithOneAfterAFailure) {
+    const TemporaryFolder folder;
+    const DriverOutcome outcome =
+        RunDriverProcess(folder.Path(), {}, "# a comment\n\nfly\n  wait 0.1\nstate");
+
+    ASSERT_EQ(outcome.replies.size(), 3u);
+    EXPECT_EQ(DumpJson(outcome.replies[0]), R"({"ok":false,"error":"there is no command fly"})");
+    EXPECT_EQ(DumpJson(outcome.replies[1]), R"({"ok":true})");
+    EXPECT_EQ(DumpJson(outcome.replies[2]),
+              R"({"ok":true,"app":"None","ui":[],"loading":false,"player":null,"board":null})");
+    EXPECT_EQ(outcome.exitStatus, 1);
+}
+
+TEST(DriverProgram, SaysOnOneLineWhatIsWrongWithItsOptions) {
+    const TemporaryFolder folder;
+    folder.Write("list.json", "[1]");
+    const std::pair<const char*, const char*> cases[] = {
+        {"--colour blue", "--colour"},
+        {"--platform toaster", "toaster"},
+        {"--screen 720", "WxH"},
+        {"--screen 0x1280", "WxH"},
+        {"--seed many", "many"},
+        {"--scene Nowhere", "Nowhere"},
+        {"--scene ../Prefabs/Core/UiRoot", "no scene"},
+        {"--config none.json", "none.json"},
+        {"--config list.json", "not a JSON object"},
+        {"--set game_server", "KEY=VALUE"},
+        {"--set game_servre=x", "game_servre"},
+        {"--set standin.consent.required=perhaps", "true or false"},
+        {"--set standin.backend.start_level=high", "start_level"},
+        {"--set 'standin.faults=ma_ explode'", "standin.faults"},
+        {"--data-dir list.json/data", "data folder"},
+    };
+    for (const auto& [options, named] : cases) {
+        const DriverOutcome outcome = RunDriverProcess(folder.Path(), SplitOptions(options), "state");
+        EXPECT_EQ(outcome.exitStatus, 2) << options;
+        EXPECT_THAT(outcome.log, ElementsAre(HasSubstr(named))) << options;
+    }
+}
+
+TEST(DriverProgram, TheSameSeedAndScriptGiveTheSameScreenshot) {
+    const auto shotsOfARun = [] {
+        const TemporaryFolder folder;
+        const auto script = "wait 0.2\nshot splash.png\nuntil TitleSceneUi\nwait 1.3\nshot title.png";
+        EXPECT_EQ(RunDriverProcess(folder.Path(), {"--seed", "7"}, script).exitStatus, 0);
+        return std::pair(Files::Read(folder.Path() / "splash.png"), Files::Read(folder.Path() / "title.png"));
+    };
+    const auto shots = shotsOfARun();
+    EXPECT_TRUE(shots.first != shots.second);
+    EXPECT_TRUE(shots == shotsOfARun());
+}
+
+}  // namespace
+}  // namespace glacet
