@@ -20,11 +20,6 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> SplitWords(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// Whether the byte is a later part of a UTF-8 letter.
-constexpr bool IsUtf8Continuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-}
-
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 /// Finite numbers only.

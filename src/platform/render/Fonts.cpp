@@ -7,6 +7,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 #include "platform/core/Log.h"
@@ -17,6 +18,9 @@ namespace glacet {
 namespace {
 
 constexpr std::array kFontFiles{"Latin.ttf", "Korean.ttf"};
+
+/// In ems: Jua comes in one weight, which looks thin beside the drawings.
+constexpr std::array kExtraWeights{0.022f, 0.0f};
 
 /// FreeType counts places in 64ths of a pixel, and factors in 65536ths.
 constexpr float kSubpixels = 64;
@@ -62,6 +66,8 @@ public:
         FT_Matrix matrix{factor, 0, 0, factor};
         FT_Vector offset{std::lround(pen.x * kSubpixels), std::lround(-pen.y * kSubpixels)};
         FT_Glyph_Transform(shape, &matrix, &offset);
+        FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(shape)->outline,
+                            std::lround(ExtraWeightOf(glyph.font) * size * kSubpixels));
         if (stroke > 0) {
             FT_Stroker_Set(_stroker, std::lround(stroke * kSubpixels), FT_STROKER_LINECAP_ROUND,
                            FT_STROKER_LINEJOIN_ROUND, 0);
@@ -74,6 +80,8 @@ public:
     }
 
 private:
+    static float ExtraWeightOf(Font font) { return kExtraWeights[static_cast<int>(font)]; }
+
     static Coverage CoverageOf(const FT_BitmapGlyphRec& rendered) {
         const FT_Bitmap& bitmap = rendered.bitmap;
         Coverage coverage{{rendered.left, -rendered.top, rendered.left + static_cast<int>(bitmap.width),
@@ -96,7 +104,7 @@ private:
         FT_Face face = Load(font, index);
         // Jua lists thousands of letters for which it has only an empty glyph.
         if (!face || (face->glyph->outline.n_points == 0 && letter != U' ')) return std::nullopt;
-        return Glyph{font, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM};
+        return Glyph{font, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM + ExtraWeightOf(font)};
     }
 
     FT_Library _library = nullptr;

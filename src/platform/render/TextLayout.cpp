@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Strings.h"
 #include "platform/core/Utf8.h"

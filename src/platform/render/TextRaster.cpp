@@ -9,7 +9,7 @@ namespace glacet {
 namespace {
 
 /// In ems. A line is centred on its capitals, so that a label looks centred on its button.
-constexpr float kCapitalHeight = 0.7f;
+constexpr float kCapitalHeight = 0.72f;
 constexpr float kLongestSide = 4096;
 
 struct Stamp {

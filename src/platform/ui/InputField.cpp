@@ -1,9 +1,10 @@
 #include "platform/ui/InputField.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/RuntimeLocal.h"
-#include "platform/core/Strings.h"
+#include "platform/core/Utf8.h"
 #include "platform/device/Input.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/Properties.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr float kCaretWidth = 3;
 
 RuntimeLocal<Handle<InputField>> focused;
-
-void DropLastLetter(std::string& text) {
-    while (!text.empty() && IsUtf8Continuation(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
-}
 
 }  // namespace
 
@@ -71,26 +67,20 @@ void InputField::LateUpdate() {
         *focused = nullptr;
         return;
     }
-    if (Input::KeyPressed("Backspace")) {
-        std::string shorter = Value();
-        DropLastLetter(shorter);
-        SetValue(std::move(shorter));
-    }
-    if (!Input::TypedText().empty()) Type(Input::TypedText());
+    TakeTyping();
     if (Input::KeyPressed("Return")) OnSubmit.Raise(std::string(Value()));
 }
 
-void InputField::Type(std::string_view typed) {
-    std::string value = Value();
-    auto length = std::ranges::count_if(value, std::not_fn(IsUtf8Continuation));
-    for (const char byte : typed) {
-        const bool isWanted =
-            _takesDigitsOnly ? byte >= '0' && byte <= '9' : static_cast<unsigned char>(byte) >= ' ';
-        if (!isWanted) continue;
-        if (!IsUtf8Continuation(byte) && ++length > _maxLength) break;
-        value += byte;
+void InputField::TakeTyping() {
+    const bool deletes = Input::KeyPressed("Backspace");
+    if (!deletes && Input::TypedText().empty()) return;
+    std::u32string line = DecodeUtf8(Value());
+    if (deletes && !line.empty()) line.pop_back();
+    for (const char32_t letter : DecodeUtf8(Input::TypedText())) {
+        const bool isWanted = _takesDigitsOnly ? letter >= U'0' && letter <= U'9' : letter >= U' ';
+        if (isWanted && std::cmp_less(line.size(), _maxLength)) line += letter;
     }
-    SetValue(std::move(value));
+    SetValue(EncodeUtf8(line));
 }
 
 void InputField::Draw(Painter& painter) const {

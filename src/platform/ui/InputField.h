@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/reactive/Observable.h"
 #include "platform/ui/Control.h"
@@ -40,7 +39,7 @@ private:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void Type(std::string_view typed);
+    void TakeTyping();
 
     ReactiveProperty<std::string> _value;
     Handle<Text> _label;

@@ -1,0 +1,163 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+#include "support/UiTest.h"
+
+namespace glacet {
+namespace {
+
+constexpr Pixel kRed = 0xffff0000;
+constexpr Pixel kGreen = 0xff00ff00;
+constexpr Pixel kBlue = 0xff0000ff;
+
+class Drawing : public UiTest {
+protected:
+    /// `offset` is from the middle of the screen, y upwards.
+    static Pixel At(const Bitmap& screen, Vec2 offset) {
+        return screen.Row(static_cast<int>(kCentre.y - offset.y))[static_cast<int>(kCentre.x + offset.x)];
+    }
+};
+
+TEST_F(Drawing, TheWorldIsSortedByDepthBetweenTheCanvases) {
+    BuildCanvas(R"(<Object size="20"><Image color="#fff"/></Object>)");
+    Build(R"(<Object pos="400 500 -1" size="100"><Image color="#f00"/></Object>)");
+    Build(R"(<Object pos="400 500 -3"><Object pos="0 0 4" size="200"><Image color="#0f0"/></Object></Object>)");
+    Build(R"(<Object><Canvas sortingOrder="-1"/><Image color="#00f"/></Object>)");
+
+    const Bitmap screen = CaptureScreen();
+    EXPECT_EQ(At(screen, {0, 0}), kOpaqueWhite);
+    EXPECT_EQ(At(screen, {30, 0}), kRed);
+    EXPECT_EQ(At(screen, {80, 0}), kGreen);
+    EXPECT_EQ(At(screen, {300, 0}), kBlue);
+}
+
+TEST_F(Drawing, FillsBlendsAndClipsGiveTheRightPixels) {
+    const struct {
+        const char* xml;
+        Vec2 inside;
+        Pixel expected;
+        Vec2 outside;
+    } cases[] = {
+        {R"(<Object size="200" opacity="0.5"><Image color="#f00"/></Object>)", {0, 0}, 0xff80007e, {101, 0}},
+        {R"(<Object size="200"><Image color="#f08" blend="add"/></Object>)", {0, 0}, 0xffff00ff, {101, 0}},
+        {R"(<Object size="200"><Image color="#f00" fill="up" fillAmount="0.25"/></Object>)", {0, -55}, kRed, {0, -45}},
+        {R"(<Object size="200"><Image color="#f00" fill="clockwise" fillAmount="0.25"/></Object>)", {50, 50}, kRed, {50, -50}},
+        {R"(<Object size="400 20" rotation="45"><Image color="#f00"/></Object>)", {100, 100}, kRed, {100, -100}},
+        {R"(<Object size="50"><Mask/><Object size="400"><Image color="#f00"/></Object></Object>)", {20, 0}, kRed, {30, 0}},
+        {R"(<Object size="400 100"><Image sprite="UiWhite" fit="contain"/></Object>)", {45, 0}, kOpaqueWhite, {55, 0}},
+        {R"(<Object size="400 100"><Image sprite="UiWhite" fit="cover"/></Object>)", {195, 0}, kOpaqueWhite, {0, 55}},
+        {R"(<Object size="400"><Veil color="#f00" holes="Holes"/>
+              <Object name="Holes"><Object size="100"/><Object pos="-10 40" size="40"/></Object>
+            </Object>)", {60, 40}, kRed, {30, 40}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.xml);
+        SceneObject* canvas = BuildCanvas(std::string(R"(<Image color="#00f"/>)") + each.xml);
+        const Bitmap screen = CaptureScreen();
+        EXPECT_EQ(At(screen, each.inside), each.expected);
+        EXPECT_EQ(At(screen, each.outside), kBlue);
+        canvas->Destroy();
+    }
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersAndHasNoSeams) {
+    BuildCanvas(R"(<Object size="601.3 300.7" pos="0.3 0.4"><Image sprite="UiRounded"/></Object>)");
+    const Bitmap screen = CaptureScreen();
+    for (float x = -290; x <= 290; ++x) ASSERT_EQ(At(screen, {x, 140}), kOpaqueWhite) << x;
+    for (float y = -140; y <= 140; ++y) ASSERT_EQ(At(screen, {290, y}), kOpaqueWhite) << y;
+    EXPECT_EQ(At(screen, {298, 148}), kOpaqueBlack);
+}
+
+TEST_F(Drawing, ScaledAndTurnedEdgesHaveNoDarkFringe) {
+    BuildCanvas(R"(<Image/>
+                   <Object size="333"><Image sprite="UiCircle"/></Object>
+                   <Object size="21" pos="300 0"><Image sprite="UiCircle"/></Object>
+                   <Object size="150" pos="0 300" rotation="33"><Image sprite="UiCircle"/></Object>)");
+    for (const Pixel pixel : CaptureScreen().pixels) ASSERT_GE(pixel & 0xff, 0xfdu);
+}
+
+TEST_F(Drawing, ADisabledButtonGreysWithItsChildren) {
+    BuildCanvas(R"(<Object><Button interactable="false"/><Object size="50"><Image color="#f00"/></Object></Object>)");
+    const Pixel pixel = At(CaptureScreen(), {0, 0});
+    EXPECT_NEAR(pixel >> 16 & 0xff, pixel >> 8 & 0xff, 8);
+    EXPECT_NE(pixel, kOpaqueBlack);
+}
+
+TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
+    SceneObject* canvas = BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
+        <Object name="Score" size="300 80"><Text style="Title" text="0"/></Object>
+        <Object name="Video" size="90" pos="0 300"><RawImage/></Object>
+        <Object name="Things">
+          <Repeat count="6">
+            <Object pos="$i0 0"><Image sprite="Icon_star"/></Object>
+            <Object pos="0 $i0" size="200 110"><Image sprite="UiButtonRed"/></Object>
+          </Repeat>
+        </Object>)");
+    const auto video = The<RawImage>("Video").texture = Texture::Create(1, 1);
+    // Letterboxed, and of a size that is no multiple of anything.
+    Bitmap kept(333, 301);
+    Renderer renderer;
+    Random random(7);
+    for (int frame = 0; frame < 40; ++frame) {
+        SceneObject& thing = *random.Pick(Named("Things").Children());
+        const float amount = random.Range(-1.0f, 1.0f);
+        switch (frame % 8) {
+            case 0: thing.transform.position = {amount * 450, random.Range(-550.0f, 550.0f)}; break;
+            case 1: thing.transform.rotation = amount * 180; break;
+            case 2: thing.transform.scale = {amount * 3, 1}; break;
+            case 3: thing.SetActive(!thing.IsActiveSelf()); break;
+            case 4: thing.SetAsFirstSibling(); break;
+            case 5: canvas->opacity = amount > 0 ? 1 : 0.5f; break;
+            case 6: video->SetPixels(std::array{kOpaqueBlack | static_cast<Pixel>(random.Next())}); break;
+            default: The<Text>("Score").text = std::to_string(frame);
+        }
+        renderer.Render(kept.AsSurface());
+        Bitmap fresh(kept.width, kept.height);
+        Renderer().Render(fresh.AsSurface());
+        ASSERT_TRUE(kept.pixels == fresh.pixels) << "frame " << frame;
+    }
+}
+
+TEST_F(Drawing, AScreenAtRestPaintsNothingAndAPressOnlyItsButton) {
+    BuildCanvas(R"(<Image sprite="Bg_Stage001"/><Use template="Widgets/Button" label="Play"/>)");
+    Bitmap screen = CaptureScreen();
+    const std::vector<Pixel> atRest = screen.pixels;
+    Renderer renderer;
+    renderer.Render(screen.AsSurface());
+    Frames();
+    EXPECT_TRUE(renderer.Render(screen.AsSurface()).empty());
+
+    Press(kCentre);
+    Frames();
+    const auto regions = renderer.Render(screen.AsSurface());
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_TRUE((PixelRect{220, 420, 580, 580}.Contains(regions.front())));
+
+    Lift();
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames();
+        renderer.Render(screen.AsSurface());
+    }
+    EXPECT_TRUE(renderer.Render(screen.AsSurface()).empty());
+    EXPECT_TRUE(screen.pixels == atRest) << "the label is sharp again";
+}
+
+TEST_F(Drawing, AScreenshotDecodesAgainButHostilePicturesDoNot) {
+    BuildCanvas(R"(<Image sprite="Bg_Stage001"/>)");
+    const auto file = dataFolder.Path() / "shot.png";
+    ASSERT_TRUE(SaveScreenshot(file));
+    EXPECT_FALSE(SaveScreenshot(dataFolder.Path() / "no" / "shot.png"));
+
+    const std::string png = *Files::Read(file);
+    EXPECT_TRUE(Texture::Decode(png)->Pixels()->pixels == CaptureScreen().pixels);
+    const std::string huge = std::string(png).replace(16, 8, "\0\0\x7f\xff\0\0\x7f\xff", 8);
+    for (const std::string& bytes : {huge, png.substr(0, 200), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
+        EXPECT_EQ(Texture::Decode(bytes), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace glacet
