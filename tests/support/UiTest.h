@@ -1,5 +1,5 @@
-/// The fixture for the toolkit itself: templates written in the test, the real sprites and fonts, and a finger.
-/// The screen is 800 by 1000, so that a unit of a canvas is a pixel.
+/// The fixture for the toolkit itself: templates written in the test, the real sprites and fonts, and a
+/// finger. The screen is 800 by 1000, so that a unit of a canvas is a pixel.
 #pragma once
 
 #include <string>

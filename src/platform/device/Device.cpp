@@ -38,7 +38,7 @@ bool IsIdentifier(std::string_view text) {
 
 std::string LoadOrMakeIdentifier() {
     const auto file = Files::DataDir() / kIdentifierFile;
-    if (auto stored = Files::Read(file); stored && IsIdentifier(*stored)) return std::move(*stored);
+    if (auto stored = Files::Read(file); stored && IsIdentifier(*stored)) return *stored;
 
     // A generator of its own, so that a first run draws the same numbers for the game as any later one.
     Random random = Random(~Runtime::Current().Options().seed).Fork();

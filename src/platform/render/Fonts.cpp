@@ -104,7 +104,8 @@ private:
         FT_Face face = Load(font, index);
         // Jua lists thousands of letters for which it has only an empty glyph.
         if (!face || (face->glyph->outline.n_points == 0 && letter != U' ')) return std::nullopt;
-        return Glyph{font, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM + ExtraWeightOf(font)};
+        return Glyph{font, index,
+                     static_cast<float>(face->glyph->advance.x) / face->units_per_EM + ExtraWeightOf(font)};
     }
 
     FT_Library _library = nullptr;

@@ -60,9 +60,10 @@ inline Quad Multiply(Quad quad, Quad tint) {
     return Join(Even(quad) * WeightsOf(Even(tint)), Odd(quad) * WeightsOf(Odd(tint)));
 }
 
+/// The surface is opaque, and rounding must not make it otherwise.
 inline Quad BlendOver(Quad front, Quad back) {
     const Channels rest = static_cast<std::uint16_t>(kFullWeight) - WeightsOf(Spread(front >> 24));
-    return front + Join(Even(back) * rest, Odd(back) * rest);
+    return (front + Join(Even(back) * rest, Odd(back) * rest)) | kOpaqueBlack;
 }
 
 inline Quad BlendAdd(Quad front, Quad back) {

@@ -17,8 +17,8 @@ protected:
 };
 
 TEST_F(Clips, AnEffectDrawsItsCopiesAndThenGoes) {
-    const Handle<SceneObject> effect =
-        Build(R"(<Object pos="400 500"><AnimatedSprite library="test" clip="Burst" destroyOnEnd="true"/></Object>)");
+    const Handle<SceneObject> effect = Build(
+        R"(<Object pos="400 500"><AnimatedSprite library="test" clip="Burst" destroyOnEnd="true"/></Object>)");
     Frames(29);
     const Bitmap screen = CaptureScreen();
     EXPECT_EQ(screen.Row(400)[400], 0xffff0000);

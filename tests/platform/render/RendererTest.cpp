@@ -1,5 +1,4 @@
 #include "platform/render/Renderer.h"
-
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
@@ -24,7 +23,8 @@ protected:
 TEST_F(Drawing, TheWorldIsSortedByDepthBetweenTheCanvases) {
     BuildCanvas(R"(<Object size="20"><Image color="#fff"/></Object>)");
     Build(R"(<Object pos="400 500 -1" size="100"><Image color="#f00"/></Object>)");
-    Build(R"(<Object pos="400 500 -3"><Object pos="0 0 4" size="200"><Image color="#0f0"/></Object></Object>)");
+    Build(
+        R"(<Object pos="400 500 -3"><Object pos="0 0 4" size="200"><Image color="#0f0"/></Object></Object>)");
     Build(R"(<Object><Canvas sortingOrder="-1"/><Image color="#00f"/></Object>)");
 
     const Bitmap screen = CaptureScreen();
@@ -43,15 +43,36 @@ TEST_F(Drawing, FillsBlendsAndClipsGiveTheRightPixels) {
     } cases[] = {
         {R"(<Object size="200" opacity="0.5"><Image color="#f00"/></Object>)", {0, 0}, 0xff80007e, {101, 0}},
         {R"(<Object size="200"><Image color="#f08" blend="add"/></Object>)", {0, 0}, 0xffff00ff, {101, 0}},
-        {R"(<Object size="200"><Image color="#f00" fill="up" fillAmount="0.25"/></Object>)", {0, -55}, kRed, {0, -45}},
-        {R"(<Object size="200"><Image color="#f00" fill="clockwise" fillAmount="0.25"/></Object>)", {50, 50}, kRed, {50, -50}},
-        {R"(<Object size="400 20" rotation="45"><Image color="#f00"/></Object>)", {100, 100}, kRed, {100, -100}},
-        {R"(<Object size="50"><Mask/><Object size="400"><Image color="#f00"/></Object></Object>)", {20, 0}, kRed, {30, 0}},
-        {R"(<Object size="400 100"><Image sprite="UiWhite" fit="contain"/></Object>)", {45, 0}, kOpaqueWhite, {55, 0}},
-        {R"(<Object size="400 100"><Image sprite="UiWhite" fit="cover"/></Object>)", {195, 0}, kOpaqueWhite, {0, 55}},
+        {R"(<Object size="200"><Image color="#f00" fill="up" fillAmount="0.25"/></Object>)",
+         {0, -55},
+         kRed,
+         {0, -45}},
+        {R"(<Object size="200"><Image color="#f00" fill="clockwise" fillAmount="0.25"/></Object>)",
+         {50, 50},
+         kRed,
+         {50, -50}},
+        {R"(<Object size="400 20" rotation="45"><Image color="#f00"/></Object>)",
+         {100, 100},
+         kRed,
+         {100, -100}},
+        {R"(<Object size="50"><Mask/><Object size="400"><Image color="#f00"/></Object></Object>)",
+         {20, 0},
+         kRed,
+         {30, 0}},
+        {R"(<Object size="400 100"><Image sprite="UiWhite" fit="contain"/></Object>)",
+         {45, 0},
+         kOpaqueWhite,
+         {55, 0}},
+        {R"(<Object size="400 100"><Image sprite="UiWhite" fit="cover"/></Object>)",
+         {195, 0},
+         kOpaqueWhite,
+         {0, 55}},
         {R"(<Object size="400"><Veil color="#f00" holes="Holes"/>
               <Object name="Holes"><Object size="100"/><Object pos="-10 40" size="40"/></Object>
-            </Object>)", {60, 40}, kRed, {30, 40}},
+            </Object>)",
+         {60, 40},
+         kRed,
+         {30, 40}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.xml);
@@ -80,7 +101,8 @@ TEST_F(Drawing, ScaledAndTurnedEdgesHaveNoDarkFringe) {
 }
 
 TEST_F(Drawing, ADisabledButtonGreysWithItsChildren) {
-    BuildCanvas(R"(<Object><Button interactable="false"/><Object size="50"><Image color="#f00"/></Object></Object>)");
+    BuildCanvas(
+        R"(<Object><Button interactable="false"/><Object size="50"><Image color="#f00"/></Object></Object>)");
     const Pixel pixel = At(CaptureScreen(), {0, 0});
     EXPECT_NEAR(pixel >> 16 & 0xff, pixel >> 8 & 0xff, 8);
     EXPECT_NE(pixel, kOpaqueBlack);
@@ -154,7 +176,8 @@ TEST_F(Drawing, AScreenshotDecodesAgainButHostilePicturesDoNot) {
     const std::string png = *Files::Read(file);
     EXPECT_TRUE(Texture::Decode(png)->Pixels()->pixels == CaptureScreen().pixels);
     const std::string huge = std::string(png).replace(16, 8, "\0\0\x7f\xff\0\0\x7f\xff", 8);
-    for (const std::string& bytes : {huge, png.substr(0, 200), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
+    for (const std::string& bytes :
+         {huge, png.substr(0, 200), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
         EXPECT_EQ(Texture::Decode(bytes), nullptr);
     }
 }

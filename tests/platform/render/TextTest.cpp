@@ -15,12 +15,9 @@ TEST_F(Texts, WrapFirstAndShrinkOnlyAsFarAsTheyMust) {
         std::size_t lines;
         bool shrinks;
     } cases[] = {
-        {"Level cleared", {400, 50}, 1, false},
-        {"Level cleared", {180, 100}, 2, false},
-        {"Level cleared", {180, 45}, 1, true},
-        {"Congratulations", {240, 400}, 1, true},
-        {"One\n\nThree", {0, 0}, 3, false},
-        {std::string(30, 'W'), {400, 400}, 2, true},
+        {"Level cleared", {400, 50}, 1, false}, {"Level cleared", {180, 100}, 2, false},
+        {"Level cleared", {180, 45}, 1, true},  {"Congratulations", {240, 400}, 1, true},
+        {"One\n\nThree", {0, 0}, 3, false},     {std::string(30, 'W'), {400, 400}, 2, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.text);
@@ -35,7 +32,7 @@ TEST_F(Texts, WrapFirstAndShrinkOnlyAsFarAsTheyMust) {
 
 TEST_F(Texts, ALetterThatTheFontLacksComesFromTheOtherOrIsAQuestionMark) {
     EXPECT_EQ(FindGlyph(U'한', Font::Latin).font, Font::Latin);
-    EXPECT_EQ(FindGlyph(U'뷁', Font::Latin).font, Font::Korean);
+    EXPECT_EQ(FindGlyph(U'갃', Font::Latin).font, Font::Korean);
     EXPECT_EQ(FindGlyph(U'\U0001F427', Font::Latin).index, FindGlyph(U'?', Font::Latin).index);
 }
 

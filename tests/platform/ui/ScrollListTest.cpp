@@ -1,7 +1,6 @@
-#include "platform/ui/ScrollList.h"
-
 #include "platform/device/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollList.h"
 #include "support/UiTest.h"
 
 namespace glacet {
@@ -16,7 +15,8 @@ protected:
 
     /// 400 long, with 1000 lines of 100, each named after its index.
     ScrollList& MakeList(std::string_view attributes = "") {
-        auto& list = *BuildCanvas(fmt::format(R"(<Object size="400"><ScrollList cell="Cell" {}/></Object>)", attributes))
+        auto& list = *BuildCanvas(fmt::format(R"(<Object size="400"><ScrollList cell="Cell" {}/></Object>)",
+                                              attributes))
                           ->GetComponentInChildren<ScrollList>();
         list.OnUpdateItem.Add(this, [](int index, SceneObject& cell) { cell.name = std::to_string(index); });
         list.SetCount(1000);
