@@ -1,0 +1,39 @@
+/// Says what to do with the booster or item that is armed, and settles it with the server once it has been
+/// used. The board stays touchable under it.
+#pragma once
+
+#include "board/engine/GameEngine.h"
+#include "framework/ui/UiBase.h"
+
+namespace glacet {
+
+class UiItemSlot;
+
+class RunItem_Popup final : public UiBase {
+public:
+    struct RunItemParam : UiParamOf<UiType::RunItem> {
+        /// Else it is a booster.
+        bool isInGameItem = false;
+        GameEngine* engine = nullptr;
+        int iid = 0;
+        /// Null for a booster that an advertisement gave.
+        Handle<UiItemSlot> slot;
+    };
+
+    explicit RunItem_Popup(UiContext* context);
+
+    void Init() override;
+    void Enter() override;
+
+private:
+    void Cancel();
+    void OnTryInGame(GameEngine::ItemState state, int iid);
+    void OnUsed(int iid);
+    void FinishBooster();
+    void UpdateSlotState() const;
+
+    RunItemParam _param;
+    Subscription _use;
+};
+
+}  // namespace glacet
