@@ -19,6 +19,9 @@ constexpr auto kFramePeriod =
     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFixedStep));
 /// After a stall the game goes on from where it was, rather than leaping.
 constexpr double kLongestFrame = 0.1;
+/// Waking up is most of what a screen at rest costs, so it runs fewer and longer frames until input comes.
+constexpr auto kRestBeforeDozing = std::chrono::milliseconds(500);
+constexpr int kDozeMilliseconds = 50;
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.92f;
 constexpr int kSmallestSide = 160;
@@ -56,7 +59,8 @@ struct Window::State {
     void Handle(const SDL_WindowEvent& event, Runtime& runtime);
     void Handle(const SDL_MouseButtonEvent& event) const;
     [[nodiscard]] Vec2 OnScreen(int x, int y) const;
-    void Show();
+    /// Whether anything was painted.
+    bool Show();
 
     SDL_Window* window = nullptr;
     Renderer renderer;
@@ -114,10 +118,10 @@ Vec2 Window::State::OnScreen(int x, int y) const {
     return WorldToSurface(pixels.x, pixels.y).Inverse().Apply(pixel);
 }
 
-void Window::State::Show() {
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) return;
+bool Window::State::Show() {
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) return false;
     SDL_Surface* display = SDL_GetWindowSurface(window);
-    if (!display) return;
+    if (!display) return false;
 
     constexpr int kPixelBytes = sizeof(Pixel);
     Surface target{static_cast<Pixel*>(display->pixels), display->w, display->h,
@@ -134,13 +138,14 @@ void Window::State::Show() {
     for (const PixelRect& region : renderer.Render(target)) {
         changed.push_back({region.left, region.top, region.Width(), region.Height()});
     }
-    if (changed.empty()) return;
+    if (changed.empty()) return false;
     if (needsStaging) {
         SDL_ConvertPixels(target.width, target.height, SDL_PIXELFORMAT_XRGB8888, target.pixels,
                           target.stride * kPixelBytes, display->format->format, display->pixels,
                           display->pitch);
     }
     SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
+    return true;
 }
 
 std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
@@ -177,10 +182,12 @@ Window::~Window() = default;
 void Window::Run(Runtime& runtime) {
     auto due = SteadyClock::now();
     auto last = due - kFramePeriod;
+    auto lastStir = due;
     while (!runtime.IsQuitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) _state->Handle(event, runtime);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0; lastStir = due) _state->Handle(event, runtime);
         runtime.Frame(std::min(std::chrono::duration<double>(due - last).count(), kLongestFrame));
-        _state->Show();
+        if (_state->Show()) lastStir = due;
+        if (due - lastStir > kRestBeforeDozing) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
 
         // Frames are timed by when they were due, so the jitter of waking up does not show as motion.
         last = due;
