@@ -1,4 +1,4 @@
-/// Makes the paid items of one level.
+/// Makes the paid items of one level, to which they belong.
 #pragma once
 
 #include <string_view>
@@ -9,7 +9,6 @@ namespace glacet {
 
 class BaseHardCurrencyItem;
 
-// TODO(pieces): the paid items.
 class HardCurrencyItemFactory {
 public:
     HardCurrencyItemFactory(GemContainer* gemContainer, GameEngine* engine, IceContainer* iceContainer,
@@ -17,8 +16,8 @@ public:
                             CombineGemFactory* combineFactory)
         : _obj{gemContainer, engine, obFactory, iceContainer, obContainer, combineFactory, nullptr, this} {}
 
-    /// Null for an unknown code.
-    BaseHardCurrencyItem* excute(std::string_view /*code*/) { return nullptr; }
+    /// Null for a code that is no item's, or that the item catalogue lacks.
+    BaseHardCurrencyItem* excute(std::string_view code);
 
 private:
     b_object _obj;

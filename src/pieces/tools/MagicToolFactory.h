@@ -1,13 +1,13 @@
-/// Makes the boosters of one level.
+/// Makes the boosters of one level, and lists those that have not fired. The tools belong to the level.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "board/engine/Contexts.h"
 
 namespace glacet {
 
-// TODO(pieces): the boosters.
 class MagicToolFactory {
 public:
     MagicToolFactory(GemContainer* gemContainer, GameEngine* engine, IceContainer* iceContainer,
@@ -15,10 +15,13 @@ public:
                      CombineGemFactory* combineFactory)
         : _obj{gemContainer, engine, obFactory, iceContainer, obContainer, combineFactory, this} {}
 
-    f_object createMagicTool(std::string_view /*type*/) { return {}; }
+    /// Makes none for a code that is no booster's, or that the piece catalogue lacks.
+    f_object createMagicTool(std::string_view type);
+    void deleteTool(BaseMagicTool* tool) { std::erase(_tools, tool); }
 
 private:
     b_object _obj;
+    std::vector<BaseMagicTool*> _tools;
 };
 
 }  // namespace glacet

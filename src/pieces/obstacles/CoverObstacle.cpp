@@ -1,0 +1,54 @@
+#include "pieces/obstacles/CoverObstacle.h"
+
+#include "board/engine/GameEngine.h"
+
+namespace glacet {
+
+namespace {
+constexpr float kSeaWeedLift = -5;
+}
+
+void CoverObstacle::Attach() {
+    _gem->hasObstacle = true;
+    RideGem(_lift);
+    Listen(_gem);
+}
+
+void CoverObstacle::onClear(BaseGem* /*gem*/) {
+    if (IsDestroy) return;
+    pop();
+    destroy();
+}
+
+void GrippingCover::Attach() {
+    CoverObstacle::Attach();
+    ++_gem->health;
+    _gem->switchable = false;
+}
+
+void GrippingCover::Remove() {
+    // No hit has used up the point that was lent.
+    if (_gem) --_gem->health;
+    CoverObstacle::Remove();
+}
+
+void GrippingCover::onComplete() {
+    if (_gem) _gem->switchable = _gem->getModel()->switchable;
+    CoverObstacle::onComplete();
+    if (!_gem || _gem->isDestroy || !_container->isStreak(_gem->row, _gem->col)) return;
+    _gem->rowLen = 0;
+    _gem->colLen = 0;
+    _engine->StartEngine();
+    _engine->checkCombo({_gem});
+}
+
+SeaWeed::SeaWeed(const b_object& obj) : GrippingCover(obj, kSeaWeedLift) {
+    _engine->Trace("Create SeaWeed");
+}
+
+void SeaWeed::onComplete() {
+    if (_gem && _gem->health > 1) --_gem->health;
+    GrippingCover::onComplete();
+}
+
+}  // namespace glacet

@@ -1,0 +1,15 @@
+/// Tells whoever listens that an obstacle has finished what it was doing. No obstacle raises it any more.
+#pragma once
+
+#include "platform/reactive/Event.h"
+
+namespace glacet {
+
+class ObstacleEventHandler {
+public:
+    void obstacleOnCompleteFunc() const { obstacleOnComplete.Raise(); }
+
+    Event<> obstacleOnComplete;
+};
+
+}  // namespace glacet
