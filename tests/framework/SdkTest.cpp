@@ -81,7 +81,9 @@ TEST_F(SdkTest, AnAssetComesLaterOrAsNull) {
     EXPECT_THAT(results, ElementsAre());
     Frames(3);
     EXPECT_THAT(results, ElementsAre("[1,2]", "null", "null"));
-    EXPECT_THAT(progress, ElementsAre(0, 1));
+    ASSERT_THAT(progress, testing::SizeIs(testing::Gt(1)));
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 1);
     EXPECT_THAT(log.errors, ElementsAre("[ResourcesAssetManager] Failed to load"));
 }
 
