@@ -17,6 +17,7 @@ TEST_F(StartUp, ShowsTheSplashAndThenTheTitle) {
                          expect /ui ["TitleSceneUi"])"));
     EXPECT_TRUE(ConsentManager::CanRequestAds());
     EXPECT_EQ(log.Count("[Init] PlayState"), 1);
+    EXPECT_EQ(log.Count("Request App Tracking Transparency (ATT)"), 1);
 }
 
 TEST_F(StartUp, GoesOnWhicheverStepOfConsentFails) {

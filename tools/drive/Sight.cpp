@@ -11,6 +11,7 @@
 #include "platform/render/Visual.h"
 #include "platform/storage/Json.h"
 #include "platform/ui/Text.h"
+#include "server/player/DataMgr.h"
 
 namespace glacet::Driver {
 namespace {
@@ -46,7 +47,9 @@ std::vector<Sighting> SightingsOf(std::string_view name) {
 }
 
 Json PlayerState() {
-    return nullptr;  // TODO(server): {"level", "coin", "gem"} of CoreServices::Data()'s user
+    const UserData& user = DataMgr::Instance()->User;
+    if (user.Mid.empty()) return nullptr;
+    return {{"level", user.Level()}, {"coin", user.Coin()}, {"gem", user.Gem()}};
 }
 
 }  // namespace

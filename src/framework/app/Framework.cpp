@@ -1,5 +1,6 @@
 #include "framework/app/Framework.h"
 
+#include "framework/app/ATTComponent.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/Installers.h"
 #include "framework/app/Main.h"
@@ -28,7 +29,7 @@
 namespace glacet {
 
 void RegisterFrameworkComponents() {
-    RegisterComponents<CoreServices, StateMgr, Main, SplashScreen>();
+    RegisterComponents<CoreServices, StateMgr, Main, SplashScreen, ATTComponent>();
     RegisterComponents<CoroutineManager, DontDestroy, SafeArea>();
     RegisterComponents<AudioMgr, ResMgr, Tools, UIAudioComponent>();
     RegisterComponents<BackButton, UiBinder, UiContext, UiMgr>();

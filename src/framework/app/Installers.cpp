@@ -6,14 +6,18 @@
 #include "framework/app/states/PlayState.h"
 #include "framework/app/states/StateFactory.h"
 #include "framework/sdk/CoroutineManager.h"
+#include "framework/sdk/tracking/MockUpAppTrackingTransparencyManager.h"
 #include "framework/ui/UiBindContext.h"
 #include "platform/core/Log.h"
 #include "platform/inject/Container.h"
+#include "server/player/DataMgr.h"
 
 namespace glacet {
 
 void PersistentInstaller(Container& container) {
     container.BindSingle<SignalBus>();
+    container
+        .BindSingle<MockUpAppTrackingTransparencyManager, IAppTrackingTransparencyManager, Ombrix::ITick>();
     container.BindSingle<GameEventManager, IGameEventManager>();
     container.BindSingle<NoAdvertisements, IAdvertisementManager>();
     container.BindProvider<CoroutineManager, ICoroutineManager>(&CoroutineManager::Instance);
@@ -33,9 +37,9 @@ void StateInstaller(Container& container) {
     });
 }
 
-void PlaySceneInstaller(Container& /*container*/) {
+void PlaySceneInstaller(Container& container) {
     // TODO(board): BindProvider<GameEngine>, from its template and kept across scenes
-    // TODO(server): container.Resolve<SignalBus>().Declare<InGameItemHistoryChanged>();
+    container.Resolve<SignalBus>().Declare<InGameItemHistoryChanged>();
 }
 
 void UiContextInstaller(Container& container) {

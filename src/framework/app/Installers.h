@@ -6,7 +6,8 @@ namespace glacet {
 
 class Container;
 
-/// The signal bus, the event bus, the routine runner, and an advertising facade that has nothing to show.
+/// The signal bus, the tracking permission, the event bus, the routine runner, and an advertising facade that
+/// has nothing to show.
 void PersistentInstaller(Container& container);
 /// The parts of the state machine.
 void StateInstaller(Container& container);

@@ -1,6 +1,8 @@
 #include "framework/app/states/MenuStates.h"
 
+#include "framework/app/GLOBAL_QV.h"
 #include "platform/core/Log.h"
+#include "server/player/DataMgr.h"
 
 namespace glacet {
 
@@ -34,7 +36,7 @@ void LobbyState::Init() {
 
 void LobbyState::Enter() {
     LogInfo("[Enter] LobbyState");
-    // TODO(server): GLOBAL_QV->max_level = the player's level, where CoreServices::Data() is there
+    GLOBAL_QV->max_level = DataMgr::Instance()->User.Level();
     StartCoroutine(CoTimeOut());
 }
 
