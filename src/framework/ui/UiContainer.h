@@ -28,6 +28,10 @@ public:
     void Exit();
 
     [[nodiscard]] UiType Type() const { return _type; }
+    /// Null for the base container.
+    [[nodiscard]] UiContainer* Parent() const { return _parentContainer; }
+    /// True from the start of `Exit`, and so while the children close.
+    [[nodiscard]] bool IsClosing() const { return _isClosing; }
     [[nodiscard]] UiBase* MainUi() const { return _mainUi.get(); }
     /// Null for the base container.
     [[nodiscard]] UiContext* Context() const { return _context; }

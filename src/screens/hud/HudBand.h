@@ -10,6 +10,7 @@
 /// Beyond `maxHeight` the band stops growing, and keeps to the middle of the room.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -47,7 +48,7 @@ private:
     [[nodiscard]] Rect Room() const;
 
     Edge _edge = Edge::Top;
-    float _maxHeight = 0;
+    float _maxHeight = std::numeric_limits<float>::max();
     std::vector<Layout> _layouts;
     Rect _arrangedRoom;
 };

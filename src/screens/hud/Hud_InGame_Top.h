@@ -11,6 +11,7 @@ namespace glacet {
 
 class Button;
 class GameEngine;
+class NetResult;
 class Text;
 class UiHudCurrency;
 class UiItemSlot;
@@ -31,6 +32,7 @@ private:
     void RunMagicItem(int iid) const;
     void ShowExtraMove(bool isEnable) const;
     void Clk_AddMoveBtn();
+    void OnAddMoveReply(const NetResult& result);
 
     UiHudCurrency* _gem = nullptr;
     Text* _move_Text = nullptr;

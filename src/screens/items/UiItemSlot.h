@@ -30,6 +30,7 @@ public:
 private:
     void SubscribeUI();
     ItemSlotDeco& BuildChain();
+    ItemSlotDeco& CountedChain(int count);
     void OnSelect(bool isSelect);
     void OnBuy(bool isBuyable);
 

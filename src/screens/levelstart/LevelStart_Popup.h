@@ -60,7 +60,7 @@ private:
     void StartPlay() { StartCoroutine(CoPlay()); }
     Routine CoPlay();
     void Play();
-    void OnGameStartReply(const NetResult& result, std::vector<int> magicItems) const;
+    void EnterLevel(const NetResult& result, std::vector<int> magicItems);
 
     LevelStartUiParam _uiParam;
     UiAdButton* _adButton = nullptr;
@@ -69,6 +69,7 @@ private:
     ReactiveProperty<std::int64_t> _totalCoinCost;
     int _extraMove = 0;
     bool _isStarting = false;
+    bool _hasStarted = false;
 };
 
 }  // namespace glacet

@@ -18,6 +18,8 @@ public:
 
     using LevelEnd_Popup::LevelEnd_Popup;
 
+    static void Open(int level, GameEngine* engine, bool isQuittingLevel);
+
     void Init() override;
     void Enter() override { ShowTitle(_param.level); }
 

@@ -24,6 +24,9 @@ public:
         bool IsSuccess = false;
         /// The offer's first reward, also when it was not earned.
         std::optional<OmbrixAds::Data::Reward> Reward;
+
+        /// For an offer of extra moves.
+        [[nodiscard]] int Moves() const { return Reward ? static_cast<int>(Reward->Quantity) : 0; }
     };
 
     /// Of `ad_Button`, `reward_Image`, `rewardCnt_Text` and `Msg_Text`, only the first has to be there.

@@ -1,0 +1,74 @@
+#include "screens/items/RunItem_Popup.h"
+
+#include "framework/services/ResMgr.h"
+#include "framework/ui/UiContainer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/items/UiItemSlot.h"
+#include "screens/play/LevelFlow.h"
+#include "server/protocol/NetResult.h"
+
+namespace glacet {
+
+RunItem_Popup::RunItem_Popup(UiContext* context) : UiBase(context) {
+    context->Container->isBlockBg = false;
+}
+
+void RunItem_Popup::Init() {
+    const auto* param = GetParam<RunItemParam>();
+    if (!param) return Close();
+    _param = *param;
+    OnClick("Cancel_Button", [this] { Cancel(); });
+    _param.engine->onTryInGameItem.Add(this, &RunItem_Popup::OnTryInGame);
+}
+
+void RunItem_Popup::Enter() {
+    const int iid = _param.iid;
+    const bool isItem = _param.isInGameItem;
+    Element<Text>("Desc_Text")->text = isItem ? ResMgr::GetInGameItemDesc(iid) : ResMgr::GetBoosterDesc(iid);
+    Element<Image>("Item_Image")->sprite =
+        isItem ? ResMgr::GetInGameItemSprite(iid) : ResMgr::GetBoosterSprite(iid);
+
+    Observable<int>& uses = isItem ? _param.engine->RxUsedInGameItem() : _param.engine->RxUsedMagicItem();
+    _use = uses.Subscribe(this, &RunItem_Popup::OnUsed);
+}
+
+void RunItem_Popup::Cancel() {
+    if (_param.isInGameItem) {
+        _param.engine->CancelInGameItem();
+    } else {
+        _param.engine->CancelMagicItem();
+    }
+    Close();
+}
+
+void RunItem_Popup::OnTryInGame(GameEngine::ItemState state, int /*iid*/) {
+    if (state == GameEngine::ItemState::End) Close();
+}
+
+void RunItem_Popup::OnUsed(int iid) {
+    // After a refusal the popup stays open, and must not settle the next booster as well.
+    _use.Dispose();
+    if (_param.isInGameItem) return LevelFlow::UseItem(iid);
+    if (_param.slot && _param.slot->Data->state == ItemSlotData::State::InGameBooster) return FinishBooster();
+
+    LevelFlow::Exchange("coin_item", iid, {this, [this](const NetResult& result) {
+                                               if (result.IsSuccess()) FinishBooster();
+                                           }});
+}
+
+void RunItem_Popup::FinishBooster() {
+    UpdateSlotState();
+    Close();
+}
+
+// A booster can be bought once in a level, after the use that was paid for before it.
+void RunItem_Popup::UpdateSlotState() const {
+    using enum ItemSlotData::State;
+    if (!_param.slot) return;
+    ItemSlotData::State& state = _param.slot->Data->state;
+    state = state == InGameBooster ? BuyInGameBooster : Lock;
+    _param.slot->SetUI();
+}
+
+}  // namespace glacet

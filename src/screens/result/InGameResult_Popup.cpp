@@ -1,0 +1,125 @@
+#include "screens/result/InGameResult_Popup.h"
+
+#include <fmt/format.h>
+
+#include "board/data/SoundType.h"
+#include "board/engine/GameEngine.h"
+#include "framework/app/CoreServices.h"
+#include "framework/services/AudioMgr.h"
+#include "framework/ui/UiMgr.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/ui/Text.h"
+#include "screens/gates/StageLock_Popup.h"
+#include "screens/play/LevelFlow.h"
+#include "screens/result/LevelClear_Popup.h"
+#include "screens/result/LevelFail_Popup.h"
+#include "server/net/NetMgr.h"
+#include "server/player/DataMgr.h"
+#include "server/protocol/Packets.h"
+
+namespace glacet {
+namespace {
+
+using Outcome = InGameResult_Popup::InGameResultParam;
+
+constexpr double kSecondsShown = 1;
+
+/// True if the level has earned its stage another key.
+bool StoreResult(const NetResult& result, int level) {
+    DataMgr& data = *CoreServices::Data();
+    data.SetPlayerChanges(result);
+
+    const auto histories = result.GetReturnData<IdTable<GameHistory>>("game_history");
+    if (const GameHistory* history = histories ? FindIn(*histories, level) : nullptr) {
+        data.GameHistoryDic[std::to_string(level)] = *history;
+    }
+
+    const int stage = StageData::GetStageLv(level);
+    const int keys = data.GetStageKey(stage);
+    if (auto senders = result.GetReturnData<KeySenders>("key_sender")) data.KeySenderDic = std::move(senders);
+    return data.GetStageKey(stage) > keys;
+}
+
+void MoveToResultPopup(const Outcome& outcome, std::int64_t rewardCoin, bool isGetKey) {
+    if (!outcome.isClear) return LevelFail_Popup::Open(outcome.Level, outcome.Engine, false);
+
+    LevelClear_Popup::LevelClearParam param;
+    param.level = outcome.Level;
+    param.score = outcome.score;
+    param.rewardCoin = rewardCoin;
+    param.isGetKey = isGetKey;
+    CoreServices::Ui()->OpenPopup<LevelClear_Popup>(UiType::LevelClear, param);
+}
+
+}  // namespace
+
+void InGameResult_Popup::OpenAsFailure(GameEngine* engine) {
+    InGameResultParam param;
+    param.Level = engine->CurGameLevel;
+    param.Engine = engine;
+    CoreServices::Ui()->OpenPopup<InGameResult_Popup>(UiType::InGameResult, param);
+}
+
+void InGameResult_Popup::Init() {
+    if (const auto* param = GetParam<InGameResultParam>()) _param = *param;
+}
+
+void InGameResult_Popup::Enter() {
+    const bool isClear = _param.isClear;
+    CoreServices::Audio()->Play(isClear ? SOUND_TYPE::GAME_CLEAR1 : SOUND_TYPE::GAME_OVER1);
+    Element<SceneObject>("Success")->SetActive(isClear);
+    Element<SceneObject>("Fail")->SetActive(!isClear);
+    Element<Text>("Title_Text")->text = isClear ? "Great Job!" : "Game over";
+    Element<Text>("Desc_Txt")->text =
+        isClear ? fmt::format("You cleared the level {}", _param.Level) : "You ran out of moves..";
+    StartCoroutine(CoCountdown());
+}
+
+Routine InGameResult_Popup::CoCountdown() {
+    co_await Seconds(kSecondsShown);
+    Close();
+}
+
+void InGameResult_Popup::Exit() {
+    Protocols::Game_End request;
+    request.gid = std::to_string(_param.Level);
+    request.result = _param.isClear ? "success" : "fail";
+    request.result_reason = "";
+    request.score = std::to_string(_param.score);
+
+    const auto onReply = [outcome = _param, screen = LevelFlow::ScreenOf(*this)](const NetResult& result) {
+        if (!result.IsSuccess()) return;
+        LogInfo("Clear Result : {}", result.Data);
+        const bool isGetKey = StoreResult(result, outcome.Level);
+        const auto rewardCoin = result.GetReturnData<std::int64_t>("reward_coin");
+        LogInfo("InGameResult_Popup / Exit() / RewardCoin: {}", rewardCoin);
+        if (screen.IsAlive()) MoveToResultPopup(outcome, rewardCoin, isGetKey);
+    };
+    CoreServices::Net()->Send(request)->Subscribe(CoreServices::Data(), onReply);
+}
+
+bool InGameResult_Popup::IsCheckkeyReward(int statPoint) const {
+    constexpr int kKeys = StageLock_Popup::kKeysPerGate;
+    const DataMgr& data = *CoreServices::Data();
+    const int stage = StageData::GetStageLv(_param.Level);
+    const int keys = data.GetStageKey(stage);
+    LogInfo("IsCheckkeyReward() / CurKeyCnt: {}", keys);
+    if (keys >= kKeys || stage != data.User.LevelZone) return false;
+
+    const auto* stageKeys = FindIn(data.StarkeyDic, stage);
+    if (!stageKeys) return false;
+    const std::string nextId = std::to_string((stage - 1) * kKeys + keys + 1);
+    const auto next = std::ranges::find(*stageKeys, nextId, [](const auto& entry) { return entry.first; });
+    if (next == stageKeys->end()) return false;
+
+    const bool isOpened = FindIn(data.TboxOpenHistoryDic, stage) != nullptr;
+    const int stars = data.GetLevelZoneStar(stage - 1);
+    const std::int64_t required = next->second.StarRequirement;
+    LogInfo(
+        "IsCheckkeyReward() / CurKeyCnt: {}, IsExistHistory: {},  StarPoint: {} + {}, requirementCnt : {} ",
+        keys, BoolText(isOpened), statPoint, stars, required);
+    return statPoint + stars >= required && !isOpened;
+}
+
+}  // namespace glacet
