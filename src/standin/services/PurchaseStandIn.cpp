@@ -1,0 +1,85 @@
+#include "standin/services/PurchaseStandIn.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/anim/Routine.h"
+#include "platform/device/Device.h"
+#include "platform/inject/Container.h"
+#include "standin/backend/Backend.h"
+#include "standin/services/Dialog.h"
+#include "standin/services/Failing.h"
+
+namespace glacet::standin {
+namespace {
+
+struct Listing {
+    std::string_view id;
+    const char* title;
+    double dollars;
+};
+
+constexpr std::array<Listing, 6> kListings{{
+    {"glacet_gems_6", "A pinch of gems", 1.99},
+    {"glacet_gems_7", "A handful of gems", 4.99},
+    {"glacet_gems_3", "A pile of gems", 9.99},
+    {"qv_230_jewel_shop", "A bag of gems", 19.99},
+    {"qv_500_jewel_shop", "A chest of gems", 39.99},
+    {"qv_130_jewel_shop_package", "Gem and item package", 9.99},
+}};
+
+constexpr std::array<std::pair<std::string_view, InitializationFailureReason>, 3> kInitializationFailures{{
+    {"unavailable", InitializationFailureReason::PurchasingUnavailable},
+    {"no_products", InitializationFailureReason::NoProductsAvailable},
+    {"unknown_app", InitializationFailureReason::AppNotKnown},
+}};
+
+constexpr double kApprovalSeconds = 10;
+
+}  // namespace
+
+void PurchaseStandIn::Initialize(Lifetime lifetime, IStoreListener& listener, std::vector<ProductDefinition> products) {
+    _listenerLifetime = std::move(lifetime);
+    _listener = &listener;
+    _products.clear();
+    for (const ProductDefinition& product : products) {
+        const auto* listing = std::ranges::find(kListings, product.id, &Listing::id);
+        if (listing != kListings.end()) _products.push_back({product.id, product.id, listing->title, listing->dollars, "USD"});
+    }
+    After(_listenerLifetime, NextFrame(), [this] { FinishInitializing(); });
+}
+
+void PurchaseStandIn::FinishInitializing() {
+    for (const auto& [step, reason] : kInitializationFailures) {
+        if (Fails("purchase", step)) return _listener->OnInitializeFailed(reason, kToldToFail);
+    }
+    _listener->OnInitialized(*this, *this);
+}
+
+const Product* PurchaseStandIn::ProductWithId(std::string_view id) const {
+    const auto found = std::ranges::find(_products, id, &Product::id);
+    return found == _products.end() ? nullptr : &*found;
+}
+
+void PurchaseStandIn::InitiatePurchase(const Product& product) {
+    const auto pay = [this, product] { Pay(product); };
+    const auto cancel = [this, product] { _listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled); };
+    ShowDialog({.service = "App store",
+                .title = product.localizedTitle,
+                .message = fmt::format("In-app purchase in Glacet\n${:.2f}\nThis is a pretend store: no money moves.", product.localizedPrice),
+                .choices = {{"Buy_Button", "Buy", {_listenerLifetime, pay}}, {"Close_Button", "Cancel", {_listenerLifetime, cancel}}}});
+}
+
+void PurchaseStandIn::Pay(const Product& product) {
+    if (Fails("purchase", "payment")) return _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
+    if (!Fails("purchase", "defer")) return Deliver(product);
+    _onDeferred(product);
+    After(_listenerLifetime, RealSeconds(kApprovalSeconds), [this, product] { Deliver(product); });
+}
+
+void PurchaseStandIn::Deliver(const Product& product) const {
+    const AppStore store = Device::Platform() == TargetPlatform::Android ? AppStore::Android : AppStore::Apple;
+    _listener->ProcessPurchase({product, Inject<Backend>().MakeReceipt(store, product.id)});
+}
+
+}  // namespace glacet::standin
