@@ -14,6 +14,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/PlatformComponents.h"
 #include "standin/services/Services.h"
+#include "server/Server.h"
 
 namespace glacet {
 namespace {
@@ -29,13 +30,14 @@ constexpr const char* kVirtualClockFile = "virtual-clock";
 void RegisterAllComponents() {
     RegisterPlatformComponents();
     RegisterFrameworkComponents();
+    RegisterServerComponents();
 }
 
 void InstallAll(Container& container) {
     StartStandInBackend(container);
     standin::InstallServices(container);
     InstallFramework();
-    // TODO(server): the continue offers' and the account deletion's managers
+    InstallServer();
     // TODO(ads): the real advertising facade in place of NoAdvertisements, and the placement rules
 }
 

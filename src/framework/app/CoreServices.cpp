@@ -10,6 +10,13 @@
 #include "framework/ui/UiMgr.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Properties.h"
+#include "server/account/AuthMgr.h"
+#include "server/account/deletion/DeleteAccountManager.h"
+#include "server/net/AppInfo.h"
+#include "server/net/NetMgr.h"
+#include "server/player/DataMgr.h"
+#include "server/player/TimeMgr.h"
+#include "server/store/BillMgr.h"
 
 namespace glacet {
 namespace {
@@ -34,7 +41,7 @@ IAdvertisementManager* CoreServices::AdvertisementManager() {
 }
 
 IDeleteAccountManager* CoreServices::DeleteAccountManager() {
-    return nullptr;  // TODO(server): Injected<IDeleteAccountManager>()
+    return Injected<IDeleteAccountManager>();
 }
 
 void CoreServices::Configure(const Properties& properties) {
@@ -44,7 +51,12 @@ void CoreServices::Configure(const Properties& properties) {
     _audioMgr = properties.Ref<AudioMgr>("AudioMgr");
     _tools = properties.Ref<glacet::Tools>("Tools");
 
-    // TODO(server): _netMgr = properties.OptionalRef<NetMgr>("NetMgr"); likewise data, auth, info, bill, time
+    _netMgr = properties.OptionalRef<NetMgr>("NetMgr");
+    _dataMgr = properties.OptionalRef<DataMgr>("DataMgr");
+    _authMgr = properties.OptionalRef<AuthMgr>("AuthMgr");
+    _appInfo = properties.OptionalRef<AppInfo>("AppInfo");
+    _billMgr = properties.OptionalRef<BillMgr>("BillMgr");
+    _timeMgr = properties.OptionalRef<TimeMgr>("TimeMgr");
     // TODO(ads): _analytics = properties.OptionalRef<OmbrixAnalytics>("Analytics");
 }
 

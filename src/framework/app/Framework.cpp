@@ -25,13 +25,15 @@
 #include "platform/inject/Container.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/PlatformComponents.h"
+#include "framework/app/ATTComponent.h"
+#include "framework/services/FcmMgr.h"
 
 namespace glacet {
 
 void RegisterFrameworkComponents() {
     RegisterComponents<CoreServices, StateMgr, Main, SplashScreen, ATTComponent>();
     RegisterComponents<CoroutineManager, DontDestroy, SafeArea>();
-    RegisterComponents<AudioMgr, ResMgr, Tools, UIAudioComponent>();
+    RegisterComponents<AudioMgr, FcmMgr, ResMgr, Tools, UIAudioComponent>();
     RegisterComponents<BackButton, UiBinder, UiContext, UiMgr>();
     RegisterComponents<AnimationPlayAtRandom, CanvasReference, ImageAnimation, TitleImage, UiLoadingScreen,
                        UiTmpLocaleSet>();

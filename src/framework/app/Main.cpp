@@ -7,6 +7,11 @@
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "platform/scene/Properties.h"
+#include "server/account/facebook/FacebookManager.h"
+#include "server/net/AppInfo.h"
+#include "server/net/NetMgr.h"
+#include "server/net/Sender_RxHttp.h"
+#include "server/store/BillMgr.h"
 
 namespace glacet {
 
@@ -17,8 +22,8 @@ void Main::Configure(const Properties& properties) {
 }
 
 void Main::InitFacebook() {
-    // TODO(server): FacebookManager::Instance()->Init({this, [this](bool) { CheckConsent(); }}, {});
-    CheckConsent();
+    // The login callback has nothing to do, but without one a remembered login would not load its friends.
+    FacebookManager::Instance()->Init({this, [this](bool) { CheckConsent(); }}, {*FacebookManager::Instance(), [](bool) {}});
 }
 
 void Main::CheckConsent() {
@@ -28,7 +33,8 @@ void Main::CheckConsent() {
 Routine Main::Init() {
     co_await NextFrame();
     CoreServices::Ui()->Init();
-    // TODO(server): NetMgr::Init(Info()->LiveServerUrl, a new Sender_RxHttp), then BillMgr::Init
+    CoreServices::Net()->Init(AppInfo::LiveServerUrl(), std::make_unique<Sender_RxHttp>());
+    CoreServices::Bill()->Init();
     CoreServices::AdvertisementManager()->InitializeService();
     CoreServices::State()->Change(State::Title);
 }

@@ -4,16 +4,13 @@
 #include "platform/core/Settings.h"
 #include "platform/storage/KeyValueStore.h"
 #include "standin/services/Dialog.h"
+#include "standin/services/Failing.h"
 
 namespace glacet::standin {
 namespace {
 
 /// Holds whether the player agreed. Either answer counts as obtained.
 constexpr std::string_view kAnswerKey = "standin_consent_answer";
-
-bool Fails(std::string_view step) {
-    return Settings::Current().String("standin.consent.fail") == step;
-}
 
 }  // namespace
 
@@ -25,7 +22,7 @@ ConsentStatus ConsentStandIn::Status() const {
 }
 
 void ConsentStandIn::Update(ConsentCallback onUpdated) {
-    _isUpdated = !Fails("update");
+    _isUpdated = !Fails("consent", "update");
     Answer("update", std::move(onUpdated));
 }
 
@@ -34,7 +31,7 @@ void ConsentStandIn::LoadForm(ConsentCallback onLoaded) {
 }
 
 void ConsentStandIn::ShowForm(ConsentCallback onDismissed) {
-    if (Fails("show")) return Answer("show", std::move(onDismissed));
+    if (Fails("consent", "show")) return Answer("show", std::move(onDismissed));
     const auto answer = [&](bool agrees) {
         return Action<>(this, [agrees, onDismissed] {
             Preferences().SetBool(kAnswerKey, agrees);
@@ -56,7 +53,7 @@ void ConsentStandIn::Reset() {
 
 void ConsentStandIn::Answer(std::string_view step, ConsentCallback callback) {
     std::optional<FormError> error;
-    if (Fails(step)) error = FormError{"The stand-in was told to fail."};
+    if (Fails("consent", step)) error = FormError{kToldToFail};
     After(this, NextFrame(), [error, callback = std::move(callback)] { callback(error); });
 }
 

@@ -2,11 +2,23 @@
 
 #include "platform/inject/Container.h"
 #include "standin/services/ConsentStandIn.h"
+#include "standin/services/SocialStandIn.h"
+#include "standin/services/SignInStandIn.h"
+#include "standin/services/PurchaseStandIn.h"
+#include "standin/services/PushStandIn.h"
+#include "standin/services/TrackingStandIn.h"
+#include "standin/services/PluginStandIn.h"
 
 namespace glacet::standin {
 
 void InstallServices(Container& container) {
     container.BindSingle<ConsentStandIn, IConsentService>();
+    container.BindSingle<SocialStandIn, ISocialSdk>();
+    container.BindSingle<SignInStandIn, ISignInService>();
+    container.BindSingle<PurchaseStandIn, IPurchaseService>();
+    container.BindSingle<PushStandIn, IPushMessaging>();
+    container.BindSingle<TrackingStandIn, ITrackingPrompt>();
+    container.BindSingle<PluginStandIn, IAdvertisingIdentifierPlugin, IAdvertisingIdClient, ISystemLanguagePlugin>();
 }
 
 }  // namespace glacet::standin

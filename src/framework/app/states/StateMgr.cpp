@@ -4,13 +4,17 @@
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateFactory.h"
 #include "framework/ui/UiMgr.h"
+#include "framework/ui/title/TitleSceneUi.h"
 
 namespace glacet {
 namespace {
 
 void OpenMainScreen(const StateBase& state) {
     const UiType type = state.GetSceneUiType();
-    // TODO(server): open TitleSceneUi with its own controller
+    if (type == UiType::TitleSceneUi) {
+ UiMgr::Instance()->Open<TitleSceneUi>(type, state.SceneUiUiParam);
+ return;
+}
     // TODO(screens): open LobbySceneUi and PlaySceneUi with their own controllers
     if (type != UiType::Base) UiMgr::Instance()->Open<InitPopup>(type, state.SceneUiUiParam);
 }
