@@ -25,7 +25,6 @@
 #include "platform/inject/Container.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/PlatformComponents.h"
-#include "framework/app/ATTComponent.h"
 #include "framework/services/FcmMgr.h"
 
 namespace glacet {
