@@ -13,8 +13,8 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/PlatformComponents.h"
-#include "standin/services/Services.h"
 #include "server/Server.h"
+#include "standin/services/Services.h"
 
 namespace glacet {
 namespace {

@@ -10,6 +10,7 @@
 #include "framework/sdk/DontDestroy.h"
 #include "framework/sdk/SafeArea.h"
 #include "framework/services/AudioMgr.h"
+#include "framework/services/FcmMgr.h"
 #include "framework/services/ResMgr.h"
 #include "framework/services/Tools.h"
 #include "framework/services/UIAudioComponent.h"
@@ -25,7 +26,6 @@
 #include "platform/inject/Container.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/PlatformComponents.h"
-#include "framework/services/FcmMgr.h"
 
 namespace glacet {
 

@@ -23,7 +23,8 @@ void Main::Configure(const Properties& properties) {
 
 void Main::InitFacebook() {
     // The login callback has nothing to do, but without one a remembered login would not load its friends.
-    FacebookManager::Instance()->Init({this, [this](bool) { CheckConsent(); }}, {*FacebookManager::Instance(), [](bool) {}});
+    FacebookManager::Instance()->Init({this, [this](bool) { CheckConsent(); }},
+                                      {*FacebookManager::Instance(), [](bool) {}});
 }
 
 void Main::CheckConsent() {

@@ -38,13 +38,15 @@ constexpr double kApprovalSeconds = 10;
 
 }  // namespace
 
-void PurchaseStandIn::Initialize(Lifetime lifetime, IStoreListener& listener, std::vector<ProductDefinition> products) {
+void PurchaseStandIn::Initialize(Lifetime lifetime, IStoreListener& listener,
+                                 std::vector<ProductDefinition> products) {
     _listenerLifetime = std::move(lifetime);
     _listener = &listener;
     _products.clear();
     for (const ProductDefinition& product : products) {
         const auto* listing = std::ranges::find(kListings, product.id, &Listing::id);
-        if (listing != kListings.end()) _products.push_back({product.id, product.id, listing->title, listing->dollars, "USD"});
+        if (listing != kListings.end())
+            _products.push_back({product.id, product.id, listing->title, listing->dollars, "USD"});
     }
     After(_listenerLifetime, NextFrame(), [this] { FinishInitializing(); });
 }
@@ -63,22 +65,29 @@ const Product* PurchaseStandIn::ProductWithId(std::string_view id) const {
 
 void PurchaseStandIn::InitiatePurchase(const Product& product) {
     const auto pay = [this, product] { Pay(product); };
-    const auto cancel = [this, product] { _listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled); };
+    const auto cancel = [this, product] {
+        _listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+    };
     ShowDialog({.service = "App store",
                 .title = product.localizedTitle,
-                .message = fmt::format("In-app purchase in Glacet\n${:.2f}\nThis is a pretend store: no money moves.", product.localizedPrice),
-                .choices = {{"Buy_Button", "Buy", {_listenerLifetime, pay}}, {"Close_Button", "Cancel", {_listenerLifetime, cancel}}}});
+                .message = fmt::format(
+                    "In-app purchase in Glacet\n${:.2f}\nThis is a pretend store: no money moves.",
+                    product.localizedPrice),
+                .choices = {{"Buy_Button", "Buy", {_listenerLifetime, pay}},
+                            {"Close_Button", "Cancel", {_listenerLifetime, cancel}}}});
 }
 
 void PurchaseStandIn::Pay(const Product& product) {
-    if (Fails("purchase", "payment")) return _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
+    if (Fails("purchase", "payment"))
+        return _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
     if (!Fails("purchase", "defer")) return Deliver(product);
     _onDeferred(product);
     After(_listenerLifetime, RealSeconds(kApprovalSeconds), [this, product] { Deliver(product); });
 }
 
 void PurchaseStandIn::Deliver(const Product& product) const {
-    const AppStore store = Device::Platform() == TargetPlatform::Android ? AppStore::Android : AppStore::Apple;
+    const AppStore store =
+        Device::Platform() == TargetPlatform::Android ? AppStore::Android : AppStore::Apple;
     _listener->ProcessPurchase({product, Inject<Backend>().MakeReceipt(store, product.id)});
 }
 

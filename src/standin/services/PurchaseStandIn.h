@@ -1,20 +1,26 @@
-/// Stands in for the platform's store: a sheet to confirm, and a receipt that the backend accepts once. No money
-/// moves. `standin.purchase.fail` is unavailable, no_products or unknown_app to fail the initialisation, payment
-/// to decline every purchase, or defer to have each wait for approval.
+/// Stands in for the platform's store: a sheet to confirm, and a receipt that the backend accepts once. No
+/// money moves. `standin.purchase.fail` is unavailable, no_products or unknown_app to fail the
+/// initialisation, payment to decline every purchase, or defer to have each wait for approval.
 #pragma once
 
 #include "platform/services/PurchaseService.h"
 
 namespace glacet::standin {
 
-class PurchaseStandIn final : public IPurchaseService, public IStoreController, public IAppleExtensions, public Owner {
+class PurchaseStandIn final : public IPurchaseService,
+                              public IStoreController,
+                              public IAppleExtensions,
+                              public Owner {
 public:
-    void Initialize(Lifetime lifetime, IStoreListener& listener, std::vector<ProductDefinition> products) override;
+    void Initialize(Lifetime lifetime, IStoreListener& listener,
+                    std::vector<ProductDefinition> products) override;
 
     [[nodiscard]] const Product* ProductWithId(std::string_view id) const override;
     void InitiatePurchase(const Product& product) override;
 
-    void RegisterPurchaseDeferredListener(Action<const Product&> listener) override { _onDeferred = std::move(listener); }
+    void RegisterPurchaseDeferredListener(Action<const Product&> listener) override {
+        _onDeferred = std::move(listener);
+    }
 
 private:
     void FinishInitializing();

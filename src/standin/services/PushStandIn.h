@@ -1,5 +1,5 @@
-/// Stands in for push messaging: once permitted, it hands over a token and the text of `standin.push.message`,
-/// if there is one. `standin.push.fail` is dependencies, permission or cancel.
+/// Stands in for push messaging: once permitted, it hands over a token and the text of
+/// `standin.push.message`, if there is one. `standin.push.fail` is dependencies, permission or cancel.
 #pragma once
 
 #include "platform/services/PushMessaging.h"

@@ -2,12 +2,12 @@
 
 #include "platform/inject/Container.h"
 #include "standin/services/ConsentStandIn.h"
-#include "standin/services/SocialStandIn.h"
-#include "standin/services/SignInStandIn.h"
+#include "standin/services/PluginStandIn.h"
 #include "standin/services/PurchaseStandIn.h"
 #include "standin/services/PushStandIn.h"
+#include "standin/services/SignInStandIn.h"
+#include "standin/services/SocialStandIn.h"
 #include "standin/services/TrackingStandIn.h"
-#include "standin/services/PluginStandIn.h"
 
 namespace glacet::standin {
 
@@ -18,7 +18,8 @@ void InstallServices(Container& container) {
     container.BindSingle<PurchaseStandIn, IPurchaseService>();
     container.BindSingle<PushStandIn, IPushMessaging>();
     container.BindSingle<TrackingStandIn, ITrackingPrompt>();
-    container.BindSingle<PluginStandIn, IAdvertisingIdentifierPlugin, IAdvertisingIdClient, ISystemLanguagePlugin>();
+    container.BindSingle<PluginStandIn, IAdvertisingIdentifierPlugin, IAdvertisingIdClient,
+                         ISystemLanguagePlugin>();
 }
 
 }  // namespace glacet::standin

@@ -40,13 +40,19 @@ void SignInStandIn::SignIn() {
     const auto authorize = [this] {
         const Identity identity = Inject<Backend>().SignIn(Provider::Apple);
         Preferences().SetString(kUserKey, identity.id);
-        Answer(&ISignInReceiver::DidCompleteWithAuthorization, DumpJson({{"id", identity.id}, {"token", identity.token}}));
+        Answer(&ISignInReceiver::DidCompleteWithAuthorization,
+               DumpJson({{"id", identity.id}, {"token", identity.token}}));
     };
-    const auto cancel = [this] { Answer(&ISignInReceiver::DidCompleteWithError, "The user canceled the sign-in."); };
-    ShowDialog({.service = "Sign-in service",
-                .title = "Sign in with Apple",
-                .message = "Do you want to sign in to Glacet with the account of this device?\nNo real account is used.",
-                .choices = {{"Continue_Button", "Continue", {this, authorize}}, {"Close_Button", "Cancel", {this, cancel}}}});
+    const auto cancel = [this] {
+        Answer(&ISignInReceiver::DidCompleteWithError, "The user canceled the sign-in.");
+    };
+    ShowDialog(
+        {.service = "Sign-in service",
+         .title = "Sign in with Apple",
+         .message =
+             "Do you want to sign in to Glacet with the account of this device?\nNo real account is used.",
+         .choices = {{"Continue_Button", "Continue", {this, authorize}},
+                     {"Close_Button", "Cancel", {this, cancel}}}});
 }
 
 void SignInStandIn::SignOut() {
@@ -59,7 +65,8 @@ void SignInStandIn::RequestStatus() {
 
 void SignInStandIn::Answer(void (ISignInReceiver::*operation)(const std::string&), std::string text) {
     if (!IsOffered()) return;
-    After(_receiverLifetime, NextFrame(), [receiver = _receiver, operation, text = std::move(text)] { (receiver->*operation)(text); });
+    After(_receiverLifetime, NextFrame(),
+          [receiver = _receiver, operation, text = std::move(text)] { (receiver->*operation)(text); });
 }
 
 }  // namespace glacet::standin

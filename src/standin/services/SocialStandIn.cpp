@@ -48,9 +48,11 @@ void SocialStandIn::LogInWithReadPermissions(std::vector<std::string> permission
            .title = "Log in with Facebook",
            .message = "Glacet will receive your name, your picture and the friends who also play.\n"
                       "No real account is used.",
-           .choices = {Choice("Continue_Button", "Continue", callback, [=, this] { return LogIn(asksForFriends); }),
-                       Choice("WithoutFriends_Button", "Continue without friends", callback, [this] { return LogIn(false); }),
-                       Choice("Close_Button", "Cancel", callback, Cancelled)}});
+           .choices = {
+               Choice("Continue_Button", "Continue", callback, [=, this] { return LogIn(asksForFriends); }),
+               Choice("WithoutFriends_Button", "Continue without friends", callback,
+                      [this] { return LogIn(false); }),
+               Choice("Close_Button", "Cancel", callback, Cancelled)}});
 }
 
 SocialResult SocialStandIn::LogIn(bool grantsFriends) {
@@ -72,22 +74,28 @@ void SocialStandIn::GraphGet(std::string query, Callback callback) {
     if (_token && query.find("access_token=") == std::string::npos) {
         url = WithQuery(url, {{"access_token", _token->tokenString}});
     }
-    HttpClient::Current().Send(this, HttpRequest::Get(url), [callback = std::move(callback)](const HttpResponse& response) {
-        callback({.error = response.error, .rawResult = response.body});
-    });
+    HttpClient::Current().Send(this, HttpRequest::Get(url),
+                               [callback = std::move(callback)](const HttpResponse& response) {
+                                   callback({.error = response.error, .rawResult = response.body});
+                               });
 }
 
 void SocialStandIn::AppRequest(SocialAppRequest request, Callback callback) {
     if (Refuses("request", callback)) return;
-    const std::vector<std::string> recipients = request.recipients.empty() ? std::vector<std::string>{kStranger} : request.recipients;
-    const auto send = [recipients] { return SocialResult{.rawResult = Backend::AppRequestResult(recipients)}; };
+    const std::vector<std::string> recipients =
+        request.recipients.empty() ? std::vector<std::string>{kStranger} : request.recipients;
+    const auto send = [recipients] {
+        return SocialResult{.rawResult = Backend::AppRequestResult(recipients)};
+    };
     Cover({.service = kService,
            .title = request.title,
            .message = fmt::format("{}:\n{}", Audience(request.recipients.size()), request.message),
-           .choices = {Choice("Send_Button", "Send", callback, send), Choice("Close_Button", "Cancel", callback, Cancelled)}});
+           .choices = {Choice("Send_Button", "Send", callback, send),
+                       Choice("Close_Button", "Cancel", callback, Cancelled)}});
 }
 
-DialogChoice SocialStandIn::Choice(std::string name, std::string label, Callback callback, std::function<SocialResult()> act) {
+DialogChoice SocialStandIn::Choice(std::string name, std::string label, Callback callback,
+                                   std::function<SocialResult()> act) {
     const auto answer = [this, callback = std::move(callback), act = std::move(act)] {
         _onGameShown(true);
         callback(act());
@@ -103,7 +111,9 @@ void SocialStandIn::Cover(const Dialog& dialog) {
 bool SocialStandIn::Refuses(std::string_view step, const Callback& callback) {
     if (_isInitialized && !Fails("social", step)) return false;
     const std::string error = _isInitialized ? kToldToFail : "The SDK is not initialized.";
-    After(this, NextFrame(), [callback, error] { callback({.error = error, .rawResult = DumpJson({{"error", error}})}); });
+    After(this, NextFrame(), [callback, error] {
+        callback({.error = error, .rawResult = DumpJson({{"error", error}})});
+    });
     return true;
 }
 

@@ -13,7 +13,9 @@ public:
     [[nodiscard]] bool IsInitialized() const override { return _isInitialized; }
     void ActivateApp() override {}
 
-    [[nodiscard]] const std::optional<SocialAccessToken>& CurrentAccessToken() const override { return _token; }
+    [[nodiscard]] const std::optional<SocialAccessToken>& CurrentAccessToken() const override {
+        return _token;
+    }
     void LogInWithReadPermissions(std::vector<std::string> permissions, Callback callback) override;
     void LogOut() override;
 
@@ -23,7 +25,8 @@ public:
 private:
     SocialResult LogIn(bool grantsFriends);
     /// A button that uncovers the game and answers with what `act` gives.
-    DialogChoice Choice(std::string name, std::string label, Callback callback, std::function<SocialResult()> act);
+    DialogChoice Choice(std::string name, std::string label, Callback callback,
+                        std::function<SocialResult()> act);
     void Cover(const Dialog& dialog);
     /// Answers with an error, on the next frame, if that step cannot be taken.
     bool Refuses(std::string_view step, const Callback& callback);

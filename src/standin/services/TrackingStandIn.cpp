@@ -34,7 +34,8 @@ void TrackingStandIn::RequestAuthorization() {
     ShowDialog({.service = "Tracking prompt",
                 .title = "Allow tracking?",
                 .message = "May Glacet track your activity across other companies' apps and web sites?",
-                .choices = {{"Allow_Button", "Allow", answer(true)}, {"DoNotTrack_Button", "Do not track", answer(false)}}});
+                .choices = {{"Allow_Button", "Allow", answer(true)},
+                            {"DoNotTrack_Button", "Do not track", answer(false)}}});
 }
 
 }  // namespace glacet::standin

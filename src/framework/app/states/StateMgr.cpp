@@ -12,9 +12,9 @@ namespace {
 void OpenMainScreen(const StateBase& state) {
     const UiType type = state.GetSceneUiType();
     if (type == UiType::TitleSceneUi) {
- UiMgr::Instance()->Open<TitleSceneUi>(type, state.SceneUiUiParam);
- return;
-}
+        UiMgr::Instance()->Open<TitleSceneUi>(type, state.SceneUiUiParam);
+        return;
+    }
     // TODO(screens): open LobbySceneUi and PlaySceneUi with their own controllers
     if (type != UiType::Base) UiMgr::Instance()->Open<InitPopup>(type, state.SceneUiUiParam);
 }
