@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/Ads.h"
 #include "app/StandInBackend.h"
 #include "app/StartError.h"
 #include "framework/app/Framework.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/PlatformComponents.h"
+#include "screens/rewarded/RewardedComponents.h"
 #include "server/Server.h"
 #include "standin/services/Services.h"
 
@@ -31,6 +33,8 @@ void RegisterAllComponents() {
     RegisterPlatformComponents();
     RegisterFrameworkComponents();
     RegisterServerComponents();
+    RegisterAdsComponents();
+    RegisterRewardedComponents();
 }
 
 void InstallAll(Container& container) {
@@ -38,7 +42,7 @@ void InstallAll(Container& container) {
     standin::InstallServices(container);
     InstallFramework();
     InstallServer();
-    // TODO(ads): the real advertising facade in place of NoAdvertisements, and the placement rules
+    InstallAds(container);
 }
 
 RuntimeOptions Prepare(RuntimeOptions options) {

@@ -7,6 +7,9 @@
 
 namespace glacet {
 
+struct HideBannerEvent;
+struct ShowBannerEvent;
+
 namespace BannerUtils {
 
 [[nodiscard]] bool IsBannerShowing();
@@ -20,17 +23,21 @@ Routine WaitForBannerActuallyShownCoroutine(std::function<void()> callback);
 
 }  // namespace BannerUtils
 
-/// Calls back, between `Start` and `Stop`, when the banner has gone and when it has come and has a height.
+/// Calls back when the banner has gone, and when it has come and has a height.
 class BannerWatcher final : public Owner {
 public:
     /// `owner` is the component of which this is a member.
     BannerWatcher(Lifetime owner, std::function<void()> onChanged);
 
-    void Start();
-    void Stop() { RestartLifetime(); }
+    void Listen();
+    /// A wait for the banner's height runs on.
+    void StopListening();
     void StopWaiting() { _wait.Stop(); }
 
 private:
+    void OnBannerShowed(const ShowBannerEvent&);
+    void OnBannerHidden(const HideBannerEvent&);
+
     std::function<void()> _onChanged;
     RoutineHandle _wait;
 };

@@ -4,7 +4,6 @@
 
 #include "ads/layout/BannerUtils.h"
 #include "board/engine/IScreenSetter.h"
-#include "platform/reactive/Event.h"
 #include "platform/scene/Component.h"
 
 namespace glacet {
@@ -24,10 +23,10 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnSceneChanged(const SceneChangedEvent& change) const;
 
     BannerWatcher _banner{this, [this] { UpdateInGameCenterPosition(); }};
-    Subscription _sceneChanges;
     float _originalHeight = 0;
     float _boardHeightOffset = 0;
 };

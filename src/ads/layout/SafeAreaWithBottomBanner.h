@@ -19,10 +19,11 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { _banner.Stop(); }
+    void OnDisable() override;
 
     BannerWatcher _banner{this, [this] { UpdateSafeArea(); }};
     Vec2 _originalOffsetMin;
+    bool _isRaised = false;
 };
 
 }  // namespace glacet

@@ -2,7 +2,6 @@
 /// format that owns it passes on what the SDK reports.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <span>
 
@@ -21,9 +20,9 @@ public:
         bool isBusyOnceLoaded = false;
     };
 
-    static constexpr std::array kEvenWaits{2.0, 2.0};
-    static constexpr std::array kGrowingWaits{2.0, 4.0, 6.0};
+    /// Three attempts, two seconds apart.
     static const Policy kFullScreen;
+    /// Retries after two, four and six seconds.
     static const Policy kView;
 
     RetryingAdLoader(Policy policy, std::function<void()> request, std::function<void()> onGaveUp);
@@ -38,6 +37,9 @@ public:
     [[nodiscard]] bool IsLoading() const { return _isLoading; }
 
 private:
+    /// Also drops a retry that is waiting.
+    void Reset();
+
     Policy _policy;
     std::function<void()> _request;
     std::function<void()> _onGaveUp;

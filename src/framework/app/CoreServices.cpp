@@ -1,6 +1,7 @@
 #include "framework/app/CoreServices.h"
 
 #include "ads/IAdvertisementManager.h"
+#include "ads/analytics/OmbrixAnalytics.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/sdk/ICoroutineManager.h"
@@ -57,7 +58,7 @@ void CoreServices::Configure(const Properties& properties) {
     _appInfo = properties.OptionalRef<AppInfo>("AppInfo");
     _billMgr = properties.OptionalRef<BillMgr>("BillMgr");
     _timeMgr = properties.OptionalRef<TimeMgr>("TimeMgr");
-    // TODO(ads): _analytics = properties.OptionalRef<OmbrixAnalytics>("Analytics");
+    _analytics = properties.OptionalRef<OmbrixAnalytics>("Analytics");
 }
 
 }  // namespace glacet

@@ -28,6 +28,9 @@ using MediationParameter = std::variant<bool, int>;
 
 class IMediationSdk {
 public:
+    /// The SDK measures in units that do not depend on the density of the screen.
+    static constexpr float kUnitsPerInch = 160;
+
     virtual ~IMediationSdk() = default;
 
     virtual void SetSdkKey(std::string key) = 0;
@@ -47,7 +50,7 @@ public:
     virtual void SetBannerBackgroundColor(const std::string& adUnit, Color color) = 0;
     /// In pixels, from the top left of the screen.
     [[nodiscard]] virtual Rect GetBannerLayout(const std::string& adUnit) const = 0;
-    /// Of a banner as wide as the screen, in units of 1/160 inch.
+    /// Of a banner as wide as the screen, in the SDK's units.
     [[nodiscard]] virtual float GetAdaptiveBannerHeight() const = 0;
     /// Of its top left corner from the screen's, in the same units.
     virtual void UpdateMRecPosition(const std::string& adUnit, Vec2 position) = 0;

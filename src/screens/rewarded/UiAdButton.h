@@ -29,7 +29,8 @@ public:
         [[nodiscard]] int Moves() const { return Reward ? static_cast<int>(Reward->Quantity) : 0; }
     };
 
-    /// Of `ad_Button`, `reward_Image`, `rewardCnt_Text` and `Msg_Text`, only the first has to be there.
+    /// Needs a button on or below its object. `AdReward_Image`, `AdRewardCnt_Text` and `AdMsg_Text` may be
+    /// left out.
     void Configure(const Properties& properties) override;
 
     void Init(const std::string& msg, CurrencyType currency, AdsEventType adEventType);

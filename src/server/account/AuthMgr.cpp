@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/offers/AdSettings.h"
+#include "ads/offers/AdsDataMgr.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
@@ -33,6 +35,14 @@ bool IsOnTitle() {
 
 void GoToTitle() {
     CoreServices::State()->Change(State::Title);
+}
+
+void StartAdRewardClient() {
+    using namespace OmbrixAds;
+    auto settings = std::make_shared<AdSettings>();
+    settings->Init(ServerType::Live, GameType::Glacet,
+                   AuthMgr::IsFbLogin() ? UserType::Facebook : UserType::Guest);
+    AdsDataMgr::Instance()->Init(std::move(settings));
 }
 
 }  // namespace
@@ -92,7 +102,7 @@ void AuthMgr::TakeUserInfoReply(const NetResult& result, bool isMoveToLobby) {
                           result.GetReturnCode());
     }
     CoreServices::Data()->SetBasicData(std::move(*reply->ReturnData));
-    // TODO(ads): AdsDataMgr::Init with new AdSettings (Live, Glacet, IsFbLogin() ? Facebook : Guest)
+    StartAdRewardClient();
     Inject<ReceiptOutbox>().SendUnanswered();
     if (isMoveToLobby) CoreServices::State()->Change(State::Lobby);
 }

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "ads/rules/BannerConditionManager.h"
+#include "ads/rules/InterstitialAdConditionManager.h"
+#include "ads/rules/MRECConditionManager.h"
 #include "framework/app/CoreServices.h"
 #include "platform/inject/Container.h"
 #include "server/account/facebook/FacebookTools.h"
@@ -43,8 +46,9 @@ void DataMgr::SetBasicData(UserInfoResult_Data info) {
     for (auto& [level, ranks] : info.Rank) LevelRankDic[level] = ValuesOf(std::move(ranks));
     if (info.KeySender) KeySenderDic = std::move(info.KeySender);
 
-    // TODO(ads): each when present, LoadData of IInterstitialAdConditionDataManager (info.InterstitialAds),
-    // IMRECConditionManager (info.MRECConditionData), IBannerConditionManager (info.BannerConditionData)
+    if (info.InterstitialAds) Inject<IInterstitialAdConditionDataManager>().LoadData(*info.InterstitialAds);
+    if (info.MRECConditionData) Inject<IMRECConditionManager>().LoadData(*info.MRECConditionData);
+    if (info.BannerConditionData) Inject<IBannerConditionManager>().LoadData(*info.BannerConditionData);
 }
 
 void DataMgr::SetFriends(IdTable<Member> friends) {

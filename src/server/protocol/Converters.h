@@ -170,6 +170,9 @@ public:
     /// Adds to `object`; a key that it already has is replaced in place.
     static JsonMap Writing(Json& object, Nulls nulls = Nulls::Omit) { return {nullptr, &object, nulls}; }
 
+    /// For a record whose optionals without a value are always written, as null.
+    void KeepNulls() { _nulls = Nulls::Write; }
+
     template <class T>
     JsonMap& operator()(std::string_view key, T& member) {
         if (const Json* value = Find(key)) JsonValues::Read(*value, member);

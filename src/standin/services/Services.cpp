@@ -2,12 +2,14 @@
 
 #include "platform/inject/Container.h"
 #include "standin/services/ConsentStandIn.h"
+#include "standin/services/MarketingStandIns.h"
 #include "standin/services/PluginStandIn.h"
 #include "standin/services/PurchaseStandIn.h"
 #include "standin/services/PushStandIn.h"
 #include "standin/services/SignInStandIn.h"
 #include "standin/services/SocialStandIn.h"
 #include "standin/services/TrackingStandIn.h"
+#include "standin/services/mediation/MediationStandIn.h"
 
 namespace glacet::standin {
 
@@ -20,6 +22,9 @@ void InstallServices(Container& container) {
     container.BindSingle<TrackingStandIn, ITrackingPrompt>();
     container.BindSingle<PluginStandIn, IAdvertisingIdentifierPlugin, IAdvertisingIdClient,
                          ISystemLanguagePlugin>();
+    container.BindSingle<MediationStandIn, IMediationSdk>();
+    container.BindSingle<HeaderBiddingStandIn, IHeaderBiddingSdk>();
+    container.BindSingle<AttributionStandIn, IAttributionSdk>();
 }
 
 }  // namespace glacet::standin

@@ -1,6 +1,7 @@
 #include "framework/ui/title/TitleSceneUi.h"
 
 #include "ads/analytics/AnalyticsEvents.h"
+#include "ads/analytics/OmbrixAnalytics.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"
@@ -80,7 +81,8 @@ void TitleSceneUi::OnVersion(const NetResult& result) {
 }
 
 void TitleSceneUi::StartSession() {
-    // TODO(ads): CoreServices::Analytics()->Dispose(), then Initialize()
+    CoreServices::Analytics()->Dispose();
+    CoreServices::Analytics()->Initialize();
     CoreServices::GameEvent()->Fire(SessionStart{});
     StartGameAfterCheckDeleteAccount();
 }
