@@ -295,8 +295,10 @@ private:
     void checkClearArea();
     double ShineIceCells();
     void ContinueFinaleAfter(double seconds, void (GameEngine::*next)());
+    Routine RunFinaleStep(double seconds, void (GameEngine::*next)());
     void PlayFinale();
     void JudgeClear();
+    void FailOnScore();
     void setEndGame();
     void ShowRemainMove();
     void PopForRemainingMove(BaseGem* gem);
@@ -304,6 +306,7 @@ private:
     void showClearDisplay();
 
     // GameEngineItems.cpp
+    [[nodiscard]] bool CanArmItem() const;
     void SelectMagicTool(int iid);
     void UseMagicTool(Cell cell);
     void onHardCurrencyItemSelect(int iid);

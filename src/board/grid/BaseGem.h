@@ -22,7 +22,7 @@ struct a_object;
 class BaseGem : public Owner {
 public:
     /// Made through `engine->Level()->Make<...>(engine)`.
-    explicit BaseGem(GameEngine* engine);
+    explicit BaseGem(GameEngine* gameEngine);
     virtual ~BaseGem();
 
     virtual void setObject(const a_object&) {}

@@ -14,7 +14,6 @@ public:
 
     /// Hangs a whole cover on the piece's sprite if the piece has health left.
     void setHealth();
-    void setRender(bool on);
     /// Lets the piece show through for a moment.
     void Pulse(float seconds);
     void unselect(float seconds);

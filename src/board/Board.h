@@ -1,0 +1,8 @@
+/// What the app has to set up for the board.
+#pragma once
+
+namespace glacet {
+
+void RegisterBoardComponents();
+
+}  // namespace glacet

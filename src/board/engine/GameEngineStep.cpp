@@ -1,0 +1,180 @@
+#include "board/data/GameState.h"
+#include "board/data/GemType.h"
+#include "board/data/SoundType.h"
+#include "board/engine/LevelState.h"
+
+namespace glacet {
+namespace {
+
+constexpr float kDeliverySeconds = 0.6f;
+
+bool CanFall(const BaseGem* gem) {
+    return gem && gem->canDrop && !GEM_TYPE::IsSkip(gem->getType());
+}
+
+/// Where a column's new pieces enter: its top cell, or the first below any holes and fixed obstacles there.
+Cell EntryOf(const GemContainer& gems, int col) {
+    Cell entry{0, col};
+    while (!entry.IsVisible() && gems.getGemAt(entry) && !CanFall(gems.getGemAt(entry))) ++entry.row;
+    return entry;
+}
+
+}  // namespace
+
+void GameEngine::step() {
+    LevelState& level = *_level;
+    // The two sliding pieces are on neither cell.
+    if (level.turn.isSwapping) return;
+
+    PauseInput();
+    level.turn.wasRestarted = level.turn.hasPlayedDropSound = false;
+    if (!level.finale.isClearingBoard) DownGem();
+    const bool isFalling = MoveGems();
+    level.obstacleFactory.moveObjectsPosition();
+    checkCombo(std::exchange(level.turn.comboGems, {}));
+    const bool hasRefilled = createNewGem();
+    if (!isFalling && !hasRefilled && !level.turn.wasRestarted && HasLevel()) SettleBoard();
+}
+
+/// Any of these phases may change the board, which then has to come to rest again before the next.
+void GameEngine::SettleBoard() {
+    LevelState& level = *_level;
+    const auto startsMerging = [&] {
+        level.combineFactory.checkCombineGem();
+        return level.turn.checkingCombine > 0;
+    };
+
+    GAME_STATE->RUNNING_ENGINE = false;
+    level.combineFactory.checkChangeGems(true);
+    if (level.turn.wasRestarted || level.combineFactory.isOn > 0 || startsMerging()) return;
+
+    if (_clearConditionBoard->CheckCondition()) {
+        if (level.obstacleFactory.hasObstacles()) {
+            level.obstacleFactory.clearGame();
+            return;
+        }
+    } else if (SubTurn()) {
+        level.obstacleFactory.checkObjectTurn();
+        if (level.turn.wasRestarted || startsMerging()) return;
+    }
+    if (GAME_STATE->HOLD_ENGINE <= 0 && !GAME_STATE->CONTINUE_ON) stopEngine(SubTurn());
+}
+
+void GameEngine::DownGem() {
+    const GemContainer& gems = Gems();
+    for (const Cell cell : kAllCells) {
+        if (gems.getGemAt(cell)) continue;
+
+        Cell above = cell + kUp;
+        while (above.IsInGrid() && !CanFall(gems.getGemAt(above))) above = above + kUp;
+        if (GAME_STATE->BLOCK_NEW ? above.IsVisible() : above.IsInGrid()) StartFall(gems.getGemAt(above), cell);
+    }
+}
+
+void GameEngine::StartFall(BaseGem* gem, Cell to) {
+    Gems().removeGemInfo(gem->row, gem->col);
+    gem->setPosition(to.row, to.col);
+    Gems().addGemInfo(to.row, to.col, gem);
+
+    const bool wasAtRest = std::exchange(gem->destination, to.row) < 0;
+    if (!wasAtRest) return;
+    gem->isDrop = false;
+    gem->drEvent.Add(this, &GameEngine::movingEnd);
+    gem->drEffEvent.Add(this, &GameEngine::playDropSound);
+}
+
+bool GameEngine::MoveGems() {
+    const GemContainer& gems = Gems();
+    bool isFalling = false;
+    for (int row = kBottomRow; row >= 0; --row) {
+        for (int col = 0; col < Config::COL; ++col) {
+            BaseGem* gem = gems.getGemAt(row, col);
+            if (!gem || gem->destination < 0) continue;
+            gem->move();
+            isFalling = true;
+        }
+    }
+    return isFalling;
+}
+
+void GameEngine::movingEnd(BaseGem* gem, int row, int col) {
+    gem->drEvent.Remove(this, &GameEngine::movingEnd);
+    gem->isDrop = true;
+    if (gem->Checked || gem->isDestroy) return;
+
+    if (Gems().isStreak(row, col)) _level->turn.comboGems.push_back(gem);
+    CheckBringDown(gem);
+}
+
+void GameEngine::playDropSound(BaseGem* gem, int row, int /*col*/) {
+    gem->drEffEvent.Remove(this, &GameEngine::playDropSound);
+    // A whole row that lands together would be deafening.
+    if (row >= Config::START_ROW && !std::exchange(_level->turn.hasPlayedDropSound, true)) {
+        PlaySound(SOUND_TYPE::BLOCK_FALL);
+    }
+}
+
+bool GameEngine::checkCombo(GemList gems) {
+    bool hasFoundRun = false;
+    for (const BaseGem* gem : gems) {
+        if (!gem || Gems().getGemAt(gem->GridCell()) != gem || !Gems().isStreak(gem->row, gem->col)) continue;
+        hasFoundRun = true;
+        ++GAME_STATE->COMBO;
+        RemoveGems(gem->GridCell());
+    }
+    return hasFoundRun;
+}
+
+bool GameEngine::createNewGem() {
+    if (GAME_STATE->BLOCK_NEW || !HasLevel()) return false;
+
+    bool hasRefilled = false;
+    for (int col = 0; col < Config::COL; ++col) {
+        const Cell entry = EntryOf(Gems(), col);
+        if (entry.IsVisible() || Gems().getGemAt(entry)) continue;
+        hasRefilled = true;
+        Gems().CreateNewRegularGem(entry.row, col);
+        SpawnBringDown(col);
+    }
+    return hasRefilled;
+}
+
+void GameEngine::SpawnBringDown(int col) {
+    LevelState::BringDown& bringDown = _level->bringDown;
+    if (!_level->model.HasMission(ClearType::BringDown)) return;
+    if (bringDown.remainTurn > 0 && !canSpawnBringDownObject()) return;
+    if (bringDown.isCreated || !_clearConditionBoard->CanCreateBringDown()) return;
+
+    // Anything but a plain gem would be lost to the level, or be a bring-down piece counted twice.
+    const BaseGem* gem = Gems().getGemAt(Config::START_ROW - 1, col);
+    if (!gem || !GEM_TYPE::IsColor(gem->getType()) || gem->clearCondition || gem->hasObstacle || gem->obstacleObject) {
+        return;
+    }
+    Gems().changeGemColorAt(gem->row, col, GEM_TYPE::BRING_DOWN);
+    _clearConditionBoard->CreateBringDown();
+    bringDown.isCreated = true;
+}
+
+bool GameEngine::canSpawnBringDownObject() {
+    return !std::exchange(_level->bringDown.isChanceChecked, true) && Gems().getBringDownNumber() == 0;
+}
+
+void GameEngine::CheckBringDown(BaseGem* gem) {
+    GemContainer& gems = Gems();
+    if (gem->getType() != GEM_TYPE::BRING_DOWN || gem->obstacleObject || gems.getGemAt(gem->GridCell()) != gem) return;
+    const BaseGem* destination = gems.getGemAt(gem->GridCell() + kDown);
+    if (!destination || destination->getType() != GEM_TYPE::DESTINATION_BLOCK) return;
+    if (!gems.checkUnderRow(gem->row, gem->col)) return;
+
+    gem->SlideTo(destination->ScreenPosition(), kDeliverySeconds);
+    HoldTurnFor(kDeliverySeconds, [gem] { gem->destroy(); });
+    gems.removeGemInfo(gem->row, gem->col);
+    gem->row = gem->col = -1;
+    _clearConditionBoard->UpdateBringDown();
+    gem->pop(false, false, true);
+    SetTotalScore(gem, Config::SCORE_BRINGDOWN, {});
+    PlaySound(SOUND_TYPE::BRING_DOWN);
+    StartEngine();
+}
+
+}  // namespace glacet

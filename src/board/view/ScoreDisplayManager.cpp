@@ -1,0 +1,55 @@
+#include "board/view/ScoreDisplayManager.h"
+
+#include <algorithm>
+
+#include "board/data/GemType.h"
+#include "board/grid/BaseGem.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+
+namespace glacet {
+namespace {
+
+constexpr float kRise = 85;
+constexpr float kRiseSeconds = 0.6f;
+
+}  // namespace
+
+void ScoreDisplayManager::Configure(const Properties& properties) {
+    _effectRoot = properties.Object("effectRoot_Tr");
+    for (const Properties& info : properties.Children()) {
+        _scorePrefabInfoArray.push_back({info.String("ColorType"),
+                                         info.String("Prefab"),
+                                         {{"tint", info.String("tint")}, {"outline", info.String("outline")}}});
+    }
+}
+
+const ScoreDisplayManager::ScorePrefabInfo* ScoreDisplayManager::GetScorePrefab(std::string_view color) const {
+    if (_scorePrefabInfoArray.empty()) {
+        LogInfo("There is no any score material.");
+        return nullptr;
+    }
+    const auto found = std::ranges::find(_scorePrefabInfoArray, color, &ScorePrefabInfo::ColorType);
+    return found == _scorePrefabInfoArray.end() ? &_scorePrefabInfoArray.front() : &*found;
+}
+
+void ScoreDisplayManager::ShowScore(const BaseGem* gem, int score, std::string_view type) {
+    if (!gem || !GEM_TYPE::IsColor(type)) return;
+    const ScorePrefabInfo* info = GetScorePrefab(gem->color);
+    SceneObject* number = info ? Instantiate(info->Prefab, _effectRoot, info->arguments) : nullptr;
+    if (!number) return;
+
+    const float scale = CONST_VALUE->ScreenScale;
+    const Vec3 start = AtDepth(gem->ScreenPosition(), _effectRoot->WorldPosition().z);
+    number->name = fmt::format("Score_{},{}", gem->x, gem->y);
+    number->transform.scale = {scale, scale};
+    number->SetWorldPosition(start);
+    number->GetComponentInChildren<Text>()->text = std::to_string(score);
+    Tween::Move(this, number, start + Vec3{0, kRise * scale, 0}, kRiseSeconds).OnComplete([number] { number->Destroy(); });
+}
+
+void ScoreDisplayManager::Clear() {
+    for (SceneObject* number : std::vector(_effectRoot->Children())) number->Destroy();
+}
+
+}  // namespace glacet
