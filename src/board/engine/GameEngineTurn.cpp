@@ -8,6 +8,7 @@
 #include "board/view/c_util.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
 
 namespace glacet {
 namespace {
