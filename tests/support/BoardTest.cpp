@@ -5,12 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Board.h"
-#include "board/view/t_util.h"
+#include "bot/Bot.h"
 #include "bot/BoardAudit.h"
 #include "bot/Catalogues.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "levels/LevelPicture.h"
-#include "platform/device/Input.h"
 #include "platform/scene/Template.h"
 #include "server/protocol/Converters.h"
 
@@ -96,8 +95,7 @@ void BoardTest::Load(const LevelData& level) {
 }
 
 void BoardTest::Tap(Cell cell) {
-    Input::QueueTouchDown(t_util::ToScreen(cell));
-    Input::QueueTouchUp();
+    bot::QueueTap(cell);
     Frames(2);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 template <class Record>
 std::vector<Record> Read(const std::filesystem::path& name) {
-    const std::string text = Files::Read(Runtime::Current().Options().assetsDir / name).value_or("");
+    const std::string text = Files::ReadText(Runtime::Current().Options().assetsDir / name).value_or("");
     KeyedList<Record> records;
     ReadJsonText(text, [&](const Json& json) { records = FromJson<KeyedList<Record>>(json); });
     return ValuesOf(std::move(records));
