@@ -12,9 +12,6 @@
 namespace glacet::t_util {
 namespace {
 
-/// The templates under "Font/" are drawn this much smaller than they show.
-constexpr float kTextMeshScale = 100;
-
 RuntimeLocal<Handle<SceneObject>> currentStage;
 
 float Scale() {
@@ -111,7 +108,7 @@ SceneObject* Load2dkTextMesh(std::string_view name) {
     SceneObject* object = Instantiate("Font/" + std::string(name), Stage());
     if (!object) return nullptr;
     object->name = name;
-    object->transform.scale = Vec2{kTextMeshScale, kTextMeshScale} * Scale();
+    object->transform.scale = {Scale(), Scale()};
     return object;
 }
 

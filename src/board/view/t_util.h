@@ -55,7 +55,7 @@ inline void RemoveSprite(SceneObject* object) {
 SceneObject* LoadAnimatedSprite(std::string_view name);
 /// Plays a clip of the board's effects, and destroys its object when it has completed.
 AnimatedSprite* PlayEffect(std::string_view clip, Vec2 screenPosition, float depth = Depth::kEffect);
-/// The template of that name under "Font/".
+/// The template of that name under "Font/", which is drawn in board units.
 SceneObject* Load2dkTextMesh(std::string_view name);
 
 /// To a point in board units.
