@@ -7,6 +7,7 @@
 #include "ads/Ads.h"
 #include "app/StandInBackend.h"
 #include "app/StartError.h"
+#include "board/Board.h"
 #include "framework/app/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/inject/Container.h"
@@ -32,6 +33,7 @@ constexpr const char* kVirtualClockFile = "virtual-clock";
 void RegisterAllComponents() {
     RegisterPlatformComponents();
     RegisterFrameworkComponents();
+    RegisterBoardComponents();
     RegisterServerComponents();
     RegisterAdsComponents();
     RegisterRewardedComponents();

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Board.h"
-#include "bot/Bot.h"
 #include "bot/BoardAudit.h"
+#include "bot/Bot.h"
 #include "bot/Catalogues.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "levels/LevelPicture.h"
@@ -40,7 +40,8 @@ std::string FillPicture(std::string_view picture) {
     int row = kGridRows - static_cast<int>(rows.size());
     for (std::vector<std::string>& cells : rows) {
         cells.resize(Config::COL, std::string(kCalm));
-        for (int col = 0; col < Config::COL; ++col) text += ReplaceAll(cells[col], kCalm, CalmCell({row, col})) + ' ';
+        for (int col = 0; col < Config::COL; ++col)
+            text += ReplaceAll(cells[col], kCalm, CalmCell({row, col})) + ' ';
         text += '\n';
         ++row;
     }
@@ -70,12 +71,14 @@ void BoardTest::StartBoard() {
     engine = Instantiate(GameEngine::kTemplate)->GetComponent<GameEngine>();
     bot::Catalogues::Load().InitEngine(*engine, &audio);
     engine->onContinue = {this, [this](FailType reason) { failures.push_back(reason); }};
-    engine->RxClearGame().Subscribe(this, [this](const GameEngine::GameClearInfo& info) { clears.push_back(info); });
+    engine->RxClearGame().Subscribe(
+        this, [this](const GameEngine::GameClearInfo& info) { clears.push_back(info); });
 }
 
 LevelData BoardTest::MakeLevel(std::string_view settings, std::string_view picture) {
-    auto level = FromJson<LevelData>(levels::ReadLevelPicture(
-        fmt::format("level {}\nmoves 20\ncolors 7\n{}\nboard\n{}", kLevelWithEverything, settings, FillPicture(picture))));
+    auto level = FromJson<LevelData>(
+        levels::ReadLevelPicture(fmt::format("level {}\nmoves 20\ncolors 7\n{}\nboard\n{}",
+                                             kLevelWithEverything, settings, FillPicture(picture))));
     // With a collect list, only the colours on it are drawn anew; and no picture has an orange gem.
     if (level.collect_param.empty()) level.collect_param = "G6/0";
     return level;
@@ -116,7 +119,8 @@ bool BoardTest::RunUntil(const std::function<bool()>& condition) {
 
 void BoardTest::Settle() {
     const auto ends = [this] { return failures.size() + clears.size(); };
-    ASSERT_TRUE(RunUntil([&] { return engine->IsWaitingForTap() || ends() > _endsSeen; })) << "the turn never ended";
+    ASSERT_TRUE(RunUntil([&] { return engine->IsWaitingForTap() || ends() > _endsSeen; }))
+        << "the turn never ended";
     _endsSeen = ends();
     if (engine->IsWaitingForTap()) {
         EXPECT_EQ(bot::FindViolation(*engine), std::nullopt);
@@ -132,7 +136,8 @@ std::string BoardTest::ColorAt(Cell cell) const {
 }
 
 int BoardTest::CountOf(std::string_view code) const {
-    return static_cast<int>(std::ranges::count_if(kVisibleCells, [&](Cell cell) { return CodeAt(cell) == code; }));
+    return static_cast<int>(
+        std::ranges::count_if(kVisibleCells, [&](Cell cell) { return CodeAt(cell) == code; }));
 }
 
 }  // namespace glacet

@@ -5,12 +5,12 @@
 ///         b R2 b~ #)");
 ///     Play({14, 2}, {14, 3});
 ///
-/// Settings and cells are those of assets/levels/README.md. The picture stands in the board's bottom left corner,
-/// so its last row is row 15, and one of more than eight rows reaches above the board.
+/// Settings and cells are those of assets/levels/README.md. The picture stands in the board's bottom left
+/// corner, so its last row is row 15, and one of more than eight rows reaches above the board.
 ///
-/// Every other cell, and a `?`, is calm: sky blue, yellow, purple or pink, in a pattern without runs, whose one
-/// move at the top of column 7 keeps the board from being shuffled. Red, green and blue are the test's own.
-/// Colours are as written, but for those of a collect goal: see `ColorAt`.
+/// Every other cell, and a `?`, is calm: sky blue, yellow, purple or pink, in a pattern without runs, whose
+/// one move at the top of column 7 keeps the board from being shuffled. Red, green and blue are the test's
+/// own. Colours are as written, but for those of a collect goal: see `ColorAt`.
 #pragma once
 
 #include <string>
@@ -43,7 +43,8 @@ protected:
     /// Makes the engine; again after `Restart`.
     void StartBoard();
 
-    /// Unless the settings say otherwise: level 100, 20 moves, seven colours, no goal, and stars that any score earns.
+    /// Unless the settings say otherwise: level 100, 20 moves, seven colours, no goal, and stars that any
+    /// score earns.
     static LevelData MakeLevel(std::string_view settings, std::string_view picture);
     /// Starts loading, and lets no time pass.
     void BeginLoading(const LevelData& level, int extraMoves = 0);
@@ -57,8 +58,8 @@ protected:
     static void BeginSwap(Cell from, Cell to);
     /// A swap, and all that follows from it.
     void Play(Cell from, Cell to);
-    /// Lets time pass until the board waits for a tap, or the level has newly failed or been cleared. Fails the test
-    /// if that never happens, or if the board is then out of order.
+    /// Lets time pass until the board waits for a tap, or the level has newly failed or been cleared. Fails
+    /// the test if that never happens, or if the board is then out of order.
     void Settle();
     /// False if the condition has not come true within two minutes.
     static bool RunUntil(const std::function<bool()>& condition);
@@ -71,7 +72,9 @@ protected:
     [[nodiscard]] int CountOf(std::string_view code) const;
     [[nodiscard]] int Moves() const { return engine->RxCurMove().Value(); }
     [[nodiscard]] int Score() const { return engine->RxCurScore().Value(); }
-    [[nodiscard]] int GoalLeft(int index = 0) const { return engine->clearConditionBoard().Items.at(index).CurGoalCnt; }
+    [[nodiscard]] int GoalLeft(int index = 0) const {
+        return engine->clearConditionBoard().Items.at(index).CurGoalCnt;
+    }
 
     GameEngine* engine = nullptr;
     RecordedAudio audio;

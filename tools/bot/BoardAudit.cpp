@@ -20,13 +20,16 @@ std::string_view WhatIsWrongWith(const GemContainer& gems, Cell cell) {
     if (!gem) return "is empty";
     if (gem->isDestroy || gem->health <= 0) return "holds a piece that is gone";
     if (gem->GridCell() != cell) return "holds a piece of another cell";
-    if (gems.getGemInfo(cell.row, cell.col) != GemContainer::TypeCodeOf(*gem)) return "has another type than its piece";
-    if (gem->Checked || gem->isSelect || gem->holdingEngine || gem->destination >= 0) return "holds a busy piece";
+    if (gems.getGemInfo(cell.row, cell.col) != GemContainer::TypeCodeOf(*gem))
+        return "has another type than its piece";
+    if (gem->Checked || gem->isSelect || gem->holdingEngine || gem->destination >= 0)
+        return "holds a busy piece";
     if (gem->getType() == GEM_TYPE::SKIP_BLOCK) return {};
 
     if (!gem->skin()) return "holds a piece without a sprite";
     if (gem->IsShown() != gem->isRender || gem->skin()->opacity < 1) return "shows its piece wrongly";
-    if ((gem->ScreenPosition() - t_util::ToScreen(cell)).Length() > kPixelTolerance) return "has its sprite elsewhere";
+    if ((gem->ScreenPosition() - t_util::ToScreen(cell)).Length() > kPixelTolerance)
+        return "has its sprite elsewhere";
     return {};
 }
 

@@ -56,7 +56,9 @@ private:
 
     [[nodiscard]] int Following(Cell cell, Cell step) const {
         int count = 0;
-        for (Cell next = cell + step; CanHit(next) && _gems[next]->color == _gems[cell]->color; next = next + step) ++count;
+        for (Cell next = cell + step; CanHit(next) && _gems[next]->color == _gems[cell]->color;
+             next = next + step)
+            ++count;
         return count;
     }
 
@@ -65,7 +67,8 @@ private:
         const int behind = Following(cell, back);
         const int length = behind + 1 + Following(cell, forth);
         if (length < GemContainer::kShortestRun) return 0;
-        for (int i = -behind; i < length - behind; ++i) Hit({cell.row + i * forth.row, cell.col + i * forth.col});
+        for (int i = -behind; i < length - behind; ++i)
+            Hit({cell.row + i * forth.row, cell.col + i * forth.col});
         return length;
     }
 

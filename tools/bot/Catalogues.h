@@ -1,4 +1,5 @@
-/// The shipped catalogues and levels, read straight from the assets, for an engine that runs without a server.
+/// The shipped catalogues and levels, read straight from the assets, for an engine that runs without a
+/// server.
 #pragma once
 
 #include <vector>

@@ -22,8 +22,9 @@ constexpr float kKillerWhale = 25;
 constexpr float kBesideGoal = 0.5f;
 
 bool IsStillCollected(const GameEngine& engine, const std::string& color) {
-    return std::ranges::any_of(engine.clearConditionBoard().Items,
-                               [&](const ClearConditionItem& goal) { return !goal.isFinish && goal.Type == color; });
+    return std::ranges::any_of(engine.clearConditionBoard().Items, [&](const ClearConditionItem& goal) {
+        return !goal.isFinish && goal.Type == color;
+    });
 }
 
 bool IsWornByNeighbours(std::string_view obstacle) {
@@ -58,7 +59,8 @@ Grid<float> CellWorths(const GameEngine& engine) {
             AddAround(worths, cell, kBesideGoal);
         }
         if (GEM_TYPE::IsBringDown(gem->getType())) {
-            for (Cell below = cell + kDown; below.IsVisible(); below = below + kDown) worths[below] += kUnderBringDown;
+            for (Cell below = cell + kDown; below.IsVisible(); below = below + kDown)
+                worths[below] += kUnderBringDown;
         }
     }
     return worths;

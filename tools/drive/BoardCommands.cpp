@@ -83,7 +83,8 @@ Json BoardState() {
         goals.push_back({{"type", goal.Type}, {"left", goal.CurGoalCnt}, {"total", goal.Total}});
     }
     Json cells = Json::array();
-    for (const Cell cell : kVisibleCells) cells[cell.row - Config::START_ROW].push_back(CellState(*engine, cell));
+    for (const Cell cell : kVisibleCells)
+        cells[cell.row - Config::START_ROW].push_back(CellState(*engine, cell));
 
     return {{"state", ToString(engine->State())},
             {"moves", engine->RxCurMove().Value()},

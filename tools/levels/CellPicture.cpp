@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -21,31 +22,31 @@ constexpr std::string_view kSpecialMarks = "*+-|";
 const Legend kColors{{'r', NORMAL_RED},    {'g', NORMAL_GREEN},  {'b', NORMAL_BLUE}, {'s', NORMAL_SKYBLUE},
                      {'y', NORMAL_YELLOW}, {'p', NORMAL_PURPLE}, {'k', NORMAL_PINK}};
 
-const Legend kOtherPieces{{'.', "R"}, {'_', "0"}, {'#', SKIP_BLOCK}, {'@', BRING_DOWN}, {'=', DESTINATION_BLOCK}};
+const Legend kOtherPieces{
+    {'.', "R"}, {'_', "0"}, {'#', SKIP_BLOCK}, {'@', BRING_DOWN}, {'=', DESTINATION_BLOCK}};
 
 const Legend kObstacles{
-    {'R', OBSTACLE_ROCK},         {'T', OBSTACLE_WORN_TIRE},    {'N', OBSTACLE_SEA_SNAKE},
-    {'U', OBSTACLE_SEA_URCHIN},   {'P', OBSTACLE_PUFFER_FISH},  {'H', OBSTACLE_URCHIN},
-    {'W', OBSTACLE_SEA_WEED},     {'F', OBSTACLE_STARFISH},     {'J', OBSTACLE_JELLYFISH},
-    {'S', OBSTACLE_SHARK},        {'L', OBSTACLE_LEOPARD_SEAL}, {'K', OBSTACLE_KILLER_WHALE},
-    {'I', OBSTACLE_IVY},          {'O', OBSTACLE_WASTE_WATER},  {'D', OBSTACLE_SEWER}};
+    {'R', OBSTACLE_ROCK},       {'T', OBSTACLE_WORN_TIRE},    {'N', OBSTACLE_SEA_SNAKE},
+    {'U', OBSTACLE_SEA_URCHIN}, {'P', OBSTACLE_PUFFER_FISH},  {'H', OBSTACLE_URCHIN},
+    {'W', OBSTACLE_SEA_WEED},   {'F', OBSTACLE_STARFISH},     {'J', OBSTACLE_JELLYFISH},
+    {'S', OBSTACLE_SHARK},      {'L', OBSTACLE_LEOPARD_SEAL}, {'K', OBSTACLE_KILLER_WHALE},
+    {'I', OBSTACLE_IVY},        {'O', OBSTACLE_WASTE_WATER},  {'D', OBSTACLE_SEWER}};
 
 /// By their marks, in the order of `kSpecialMarks`.
-const std::map<std::string_view, std::string_view> kSpecialGems{
-    {"-", HORIZONTAL_BOMB},
-    {"|", VERTICAL_BOMB},
-    {"+", CRUCIFY_BOMB},
-    {"*", WILDCARD},
-    {"--", COMBINE_HORIZONTAL_BOMB},
-    {"||", COMBINE_VERTICAL_BOMB},
-    {"-|", COMBINE_HORIZONTAL_VERTICAL},
-    {"+-", COMBINE_CROSS_HORIZONTAL_VERTICAL},
-    {"+|", COMBINE_CROSS_HORIZONTAL_VERTICAL},
-    {"++", COMBINE_CROSS},
-    {"*-", COMBINE_WILD_HORIZONTAL},
-    {"*|", COMBINE_WILD_VERTICAL},
-    {"*+", COMBINE_WILD_CROSS},
-    {"**", COMBINE_WILDCARD}};
+const std::map<std::string_view, std::string_view> kSpecialGems{{"-", HORIZONTAL_BOMB},
+                                                                {"|", VERTICAL_BOMB},
+                                                                {"+", CRUCIFY_BOMB},
+                                                                {"*", WILDCARD},
+                                                                {"--", COMBINE_HORIZONTAL_BOMB},
+                                                                {"||", COMBINE_VERTICAL_BOMB},
+                                                                {"-|", COMBINE_HORIZONTAL_VERTICAL},
+                                                                {"+-", COMBINE_CROSS_HORIZONTAL_VERTICAL},
+                                                                {"+|", COMBINE_CROSS_HORIZONTAL_VERTICAL},
+                                                                {"++", COMBINE_CROSS},
+                                                                {"*-", COMBINE_WILD_HORIZONTAL},
+                                                                {"*|", COMBINE_WILD_VERTICAL},
+                                                                {"*+", COMBINE_WILD_CROSS},
+                                                                {"**", COMBINE_WILDCARD}};
 
 /// The marks of a cell, sorted by what they say.
 struct Marks {
@@ -90,7 +91,8 @@ CellPicture CellPicture::Read(std::string_view text) {
         const std::string_view code = kSpecialGems.at(marks.special);
         cell.gem = IsColor(marks.piece) ? fmt::format("{}_{}", code, marks.piece) : std::string(code);
     }
-    if (marks.health > 0 || marks.isGoal) cell.gem += fmt::format(":{}:{:d}", std::max(marks.health, 1), marks.isGoal);
+    if (marks.health > 0 || marks.isGoal)
+        cell.gem += fmt::format(":{}:{:d}", std::max(marks.health, 1), marks.isGoal);
     return cell;
 }
 

@@ -1,6 +1,7 @@
 #include "levels/LevelPicture.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 
 #include <fmt/format.h>
@@ -44,9 +45,11 @@ int Number(Words words, std::size_t index) {
 
 /// `words` starts with the kind of goal.
 void ReadGoal(Words words, Level& level) {
-    static const std::map<std::string, ClearType, std::less<>> kKinds{
-        {"score", ClearType::Score},     {"ice", ClearType::Ice},            {"covers", ClearType::Gem},
-        {"collect", ClearType::Collect}, {"bring-down", ClearType::BringDown}};
+    static const std::map<std::string, ClearType, std::less<>> kKinds{{"score", ClearType::Score},
+                                                                      {"ice", ClearType::Ice},
+                                                                      {"covers", ClearType::Gem},
+                                                                      {"collect", ClearType::Collect},
+                                                                      {"bring-down", ClearType::BringDown}};
     if (words.empty() || !kKinds.contains(words[0])) throw PictureError("there is no such goal");
 
     const ClearType kind = kKinds.at(words[0]);
@@ -65,8 +68,10 @@ void ReadGoal(Words words, Level& level) {
 }
 
 void ReadSetting(Words words, Level& level) {
-    static const std::map<std::string, int Level::*, std::less<>> kNumbers{
-        {"level", &Level::number}, {"moves", &Level::moves}, {"colors", &Level::colors}, {"countdown", &Level::bombTurn}};
+    static const std::map<std::string, int Level::*, std::less<>> kNumbers{{"level", &Level::number},
+                                                                           {"moves", &Level::moves},
+                                                                           {"colors", &Level::colors},
+                                                                           {"countdown", &Level::bombTurn}};
 
     if (kNumbers.contains(words[0])) {
         level.*kNumbers.at(words[0]) = Number(words, 1);
@@ -106,7 +111,8 @@ Level ReadLevel(std::string_view text) {
             throw PictureError(fmt::format("line {}: {}", lineNumber, error.what()));
         }
     }
-    if (std::ssize(level.rows) < Config::ROW) throw PictureError(fmt::format("the board needs {} rows", Config::ROW));
+    if (std::ssize(level.rows) < Config::ROW)
+        throw PictureError(fmt::format("the board needs {} rows", Config::ROW));
     return level;
 }
 
@@ -137,17 +143,17 @@ nlohmann::ordered_json ReadLevelPicture(std::string_view text) {
     const std::string collect =
         fmt::format("{}/{}", fmt::join(level.collectColors, ","), fmt::join(level.collectCounts, ","));
 
-    nlohmann::ordered_json record{
-        {"gid", to_string(level.number)},
-        {"game_level", to_string(level.number)},
-        {"area_id", to_string((level.number - 1) / kLevelsPerStage + 1)},
-        {"name", fmt::format("Level {}", level.number)},
-        {"balls", to_string(level.moves)},
-        {"mission", fmt::to_string(fmt::join(level.goals, ","))},
-        {"mission_param", fmt::format("{},{},{}", level.goalStar, level.bringDownTurn, level.bringDownNumber)},
-        {"collect_param", level.collectColors.empty() ? "" : collect},
-        {"bomb_turn", to_string(level.bombTurn)},
-        {"color_count", to_string(level.colors)}};
+    nlohmann::ordered_json record{{"gid", to_string(level.number)},
+                                  {"game_level", to_string(level.number)},
+                                  {"area_id", to_string((level.number - 1) / kLevelsPerStage + 1)},
+                                  {"name", fmt::format("Level {}", level.number)},
+                                  {"balls", to_string(level.moves)},
+                                  {"mission", fmt::to_string(fmt::join(level.goals, ","))},
+                                  {"mission_param", fmt::format("{},{},{}", level.goalStar,
+                                                                level.bringDownTurn, level.bringDownNumber)},
+                                  {"collect_param", level.collectColors.empty() ? "" : collect},
+                                  {"bomb_turn", to_string(level.bombTurn)},
+                                  {"color_count", to_string(level.colors)}};
     for (std::size_t star = 0; star < level.stars.size(); ++star) {
         record[fmt::format("star_point_{}", star + 1)] = to_string(level.stars[star]);
         record[fmt::format("star_reward_{}", star + 1)] = to_string(kStarRewards[star]);

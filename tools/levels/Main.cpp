@@ -31,7 +31,8 @@ Json ReadCatalogue(const fs::path& folder) {
         if (file.path().extension() != ".level") continue;
         const Json record = ReadLevel(file.path());
         const int id = std::stoi(record.at("gid").get<std::string>());
-        if (!levels.emplace(id, record).second) throw PictureError(fmt::format("there are two levels {}", id));
+        if (!levels.emplace(id, record).second)
+            throw PictureError(fmt::format("there are two levels {}", id));
     }
 
     Json catalogue = Json::object();

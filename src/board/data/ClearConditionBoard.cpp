@@ -43,13 +43,18 @@ void ClearConditionBoard::CreateItems() {
     for (const ClearType goal : _model->missions) {
         _engine->Trace("CreateItems() / {}", ToString(goal));
         switch (goal) {
-            case ClearType::Score: AddItem(CLIP_NAME::COLLECT_START_STAR, _model->MissionStar(), order); break;
-            case ClearType::Ice: AddItem(CLIP_NAME::COLLECT_START_OIL, _iceContainer->getIceAmount(), order); break;
+            case ClearType::Score:
+                AddItem(CLIP_NAME::COLLECT_START_STAR, _model->MissionStar(), order);
+                break;
+            case ClearType::Ice:
+                AddItem(CLIP_NAME::COLLECT_START_OIL, _iceContainer->getIceAmount(), order);
+                break;
             case ClearType::Gem:
                 AddItem(CLIP_NAME::COLLECT_START_OIL_GEM, _gemContainer->getClearGemAmount(), order);
                 break;
             case ClearType::Collect:
-                for (const Collection& collection : _collections) AddItem(collection.color, collection.total, order++);
+                for (const Collection& collection : _collections)
+                    AddItem(collection.color, collection.total, order++);
                 break;
             case ClearType::BringDown: AddItem(GEM_TYPE::BRING_DOWN, _model->bringDown_Number, 0); break;
             case ClearType::Length: break;
@@ -71,7 +76,8 @@ void ClearConditionBoard::SetLayout() {
 
 void ClearConditionBoard::UpdateAmount(std::string_view type, int amount, bool sub) {
     for (ClearConditionItem& item : Items) {
-        _engine->Trace("ClearConditionItem / SetCondition() / Type: {}, Cnt: {}, Order: {}", type, amount, item.Order);
+        _engine->Trace("ClearConditionItem / SetCondition() / Type: {}, Cnt: {}, Order: {}", type, amount,
+                       item.Order);
         item.SetCondition(type, amount, sub);
     }
     _engine->RxClearCondion().OnNext(Items);
@@ -100,7 +106,8 @@ void ClearConditionBoard::UpdateBringDown() {
 }
 
 void ClearConditionBoard::UpdateScore(int currentStarPoint) {
-    if (currentStarPoint >= _model->MissionStar()) UpdateAmount(CLIP_NAME::COLLECT_START_STAR, currentStarPoint, true);
+    if (currentStarPoint >= _model->MissionStar())
+        UpdateAmount(CLIP_NAME::COLLECT_START_STAR, currentStarPoint, true);
 }
 
 bool ClearConditionBoard::CheckCondition() {
@@ -116,13 +123,16 @@ bool ClearConditionBoard::CheckCondition() {
 
 ClearConditionBoard::Verdict ClearConditionBoard::Judge(ClearType goal) const {
     const auto verdict = [](bool isMet) { return isMet ? Verdict::Met : Verdict::Open; };
-    const auto isComplete = [](const Collection& collection) { return collection.collected >= collection.total; };
+    const auto isComplete = [](const Collection& collection) {
+        return collection.collected >= collection.total;
+    };
     switch (goal) {
         case ClearType::Score: return verdict(_engine->RxCurScore().Value() >= _model->mission_score);
         case ClearType::Ice: return verdict(_iceContainer->checkIce() == 0);
         case ClearType::Gem: return verdict(_gemContainer->checkClearGem() == 0);
         case ClearType::Collect:
-            return _collections.empty() ? Verdict::NotAGoal : verdict(std::ranges::all_of(_collections, isComplete));
+            return _collections.empty() ? Verdict::NotAGoal
+                                        : verdict(std::ranges::all_of(_collections, isComplete));
         case ClearType::BringDown: return verdict(_bringDownClearNum >= _model->bringDown_Number);
         case ClearType::Length: break;
     }

@@ -61,7 +61,8 @@ bool GameModel::HasMission(ClearType type) const {
 
 void GameModel::setMission() {
     const std::array starPoints{star_point_1, star_point_2, star_point_3};
-    if (MissionStar() >= 1 && MissionStar() <= std::ssize(starPoints)) mission_score = starPoints[MissionStar() - 1];
+    if (MissionStar() >= 1 && MissionStar() <= std::ssize(starPoints))
+        mission_score = starPoints[MissionStar() - 1];
 
     if (mission_param.size() > 2) {
         bringDown_turn = mission_param[1];

@@ -24,10 +24,17 @@ constexpr int kMostColors = kDrawableColors.size();
 constexpr int kFewestColors = 2;
 constexpr int kMostCellsInFewestColors = 20;
 
-constexpr std::array kSpecialGems{
-    VERTICAL_BOMB,         HORIZONTAL_BOMB,         CRUCIFY_BOMB,          WILDCARD,
-    COMBINE_WILDCARD,      COMBINE_CROSS,           COMBINE_WILD_CROSS,    COMBINE_WILD_HORIZONTAL,
-    COMBINE_WILD_VERTICAL, COMBINE_HORIZONTAL_VERTICAL, COMBINE_CROSS_HORIZONTAL_VERTICAL};
+constexpr std::array kSpecialGems{VERTICAL_BOMB,
+                                  HORIZONTAL_BOMB,
+                                  CRUCIFY_BOMB,
+                                  WILDCARD,
+                                  COMBINE_WILDCARD,
+                                  COMBINE_CROSS,
+                                  COMBINE_WILD_CROSS,
+                                  COMBINE_WILD_HORIZONTAL,
+                                  COMBINE_WILD_VERTICAL,
+                                  COMBINE_HORIZONTAL_VERTICAL,
+                                  COMBINE_CROSS_HORIZONTAL_VERTICAL};
 constexpr std::array kLayoutOnlySpecialGems{COMBINE_HORIZONTAL_BOMB, COMBINE_VERTICAL_BOMB};
 
 bool Contains(const auto& codes, std::string_view code) {
@@ -83,9 +90,11 @@ bool IsGemCell(const std::string& text) {
     if (!cell || cell->health > kLargestAmount) return false;
     if (cell->code == LayoutCell::kNone || cell->code == LayoutCell::kRandom) return true;
 
-    if (!cell->color.empty() && cell->color != NORMAL_ORANGE && !Contains(kDrawableColors, cell->color)) return false;
+    if (!cell->color.empty() && cell->color != NORMAL_ORANGE && !Contains(kDrawableColors, cell->color))
+        return false;
     if (IsColor(cell->code)) return true;
-    if (IsSpecial(cell->code) && !Contains(kSpecialGems, cell->code) && !Contains(kLayoutOnlySpecialGems, cell->code)) {
+    if (IsSpecial(cell->code) && !Contains(kSpecialGems, cell->code) &&
+        !Contains(kLayoutOnlySpecialGems, cell->code)) {
         return false;
     }
     return IsInCatalogue(cell->code);
@@ -99,7 +108,8 @@ bool IsIceCell(const std::string& text) {
     return IsAmount(ParseInt(text));
 }
 
-Fault CheckLayer(std::string_view name, std::span<const LayerRow> layer, bool (*isValid)(const std::string&)) {
+Fault CheckLayer(std::string_view name, std::span<const LayerRow> layer,
+                 bool (*isValid)(const std::string&)) {
     for (std::size_t row = 0; row < layer.size(); ++row) {
         const auto bad = std::ranges::find_if_not(layer[row], isValid);
         if (bad == layer[row].end()) continue;
@@ -125,10 +135,12 @@ Fault CheckPalette(const LevelData& level, const MapModel& map) {
     for (const LayerRow& row : map.getGemLayer().last(Config::ROW)) {
         openCells += Config::COL - std::ranges::count_if(row, IsSkip);
     }
-    if (paletteSize > kFewestColors || (paletteSize == kFewestColors && openCells <= kMostCellsInFewestColors)) {
+    if (paletteSize > kFewestColors ||
+        (paletteSize == kFewestColors && openCells <= kMostCellsInFewestColors)) {
         return std::nullopt;
     }
-    return fmt::format(R"(color_count is "{}", too few for the board ever to come to rest)", level.color_count);
+    return fmt::format(R"(color_count is "{}", too few for the board ever to come to rest)",
+                       level.color_count);
 }
 
 }  // namespace
@@ -141,7 +153,8 @@ std::optional<std::string> FindLevelFault(const LevelData& level) {
     const std::optional<MapModel> map = MapDataParser::ParsingMap(level.map_data, &grammarFault);
     if (!map) return "map_data: " + grammarFault;
 
-    if (Fault fault = CheckLayer("ice", std::span(map->getIceLayer()).first(Config::ROW), IsIceCell)) return fault;
+    if (Fault fault = CheckLayer("ice", std::span(map->getIceLayer()).first(Config::ROW), IsIceCell))
+        return fault;
     if (Fault fault = CheckLayer("gem", map->getAllGemLayer(), IsGemCell)) return fault;
     if (Fault fault = CheckLayer("obstacle", map->getAllObstacleLayer(), IsObstacleCell)) return fault;
     return CheckPalette(level, *map);

@@ -68,19 +68,23 @@ std::optional<MapModel> MapDataParser::ParsingMap(std::string_view text, std::st
         std::string_view name;
         int fewestRows;
     };
-    static constexpr std::array<Kind, 4> kKinds{
-        {{"ice", Config::ROW}, {"gem", MapModel::kWindowRows}, {"obstacle", MapModel::kWindowRows}, {"skip", 1}}};
+    static constexpr std::array<Kind, 4> kKinds{{{"ice", Config::ROW},
+                                                 {"gem", MapModel::kWindowRows},
+                                                 {"obstacle", MapModel::kWindowRows},
+                                                 {"skip", 1}}};
 
     const std::vector<std::string> parts = Split(text, '+');
     std::vector<Layer> layers;
     for (const Kind& kind : kKinds) {
-        if (layers.size() == parts.size()) return Refuse(fault, fmt::format("there is no {} layer", kind.name));
+        if (layers.size() == parts.size())
+            return Refuse(fault, fmt::format("there is no {} layer", kind.name));
 
         std::string rowFault;
         std::optional<Layer> layer = strToVector(parts[layers.size()], &rowFault);
         if (!layer) return Refuse(fault, fmt::format("in the {} layer, {}", kind.name, rowFault));
         if (std::ssize(*layer) < kind.fewestRows) {
-            return Refuse(fault, fmt::format("the {} layer has fewer than {} rows", kind.name, kind.fewestRows));
+            return Refuse(fault,
+                          fmt::format("the {} layer has fewer than {} rows", kind.name, kind.fewestRows));
         }
         layers.push_back(std::move(*layer));
     }

@@ -128,7 +128,8 @@ void GameEngine::PauseInput() {
 }
 
 void GameEngine::ResumeInput() {
-    if (_gameState == GameState::Idle && !IsTurnOpen() && !_level->finale.hasStarted) _gameState = GameState::Running;
+    if (_gameState == GameState::Idle && !IsTurnOpen() && !_level->finale.hasStarted)
+        _gameState = GameState::Running;
 }
 
 bool GameEngine::SubTurn() const {
@@ -167,7 +168,8 @@ float GameEngine::GetCurrentProgress() const {
     if (!HasLevel()) return 0;
     const bool isIce = !Missions.empty() && Missions.front() == ClearType::Ice;
     const int left = isIce ? Ice().getIceAmount() : Gems().getClearGemAmount();
-    const float shareLeft = static_cast<float>(left) / static_cast<float>(std::max(_level->clearMissionNum, 1));
+    const float shareLeft =
+        static_cast<float>(left) / static_cast<float>(std::max(_level->clearMissionNum, 1));
     return std::max(1 - shareLeft, 0.0f);
 }
 

@@ -44,7 +44,8 @@ double GameEngine::ShineIceCells() {
     double delay = 0;
     for (const Cell cell : kVisibleCells) {
         BaseGem* gem = Gems().getGemAt(cell);
-        if (!gem || GEM_TYPE::IsSkip(gem->getType()) || Ice().getMapIceHealthAt(cell.row, cell.col) <= 0) continue;
+        if (!gem || GEM_TYPE::IsSkip(gem->getType()) || Ice().getMapIceHealthAt(cell.row, cell.col) <= 0)
+            continue;
         delay = kSecondsBetweenShines * count++;
         After(gem, Seconds(delay), [gem] { gem->brightEffect(); });
     }
@@ -87,7 +88,8 @@ void GameEngine::JudgeClear() {
     }
     GAME_STATE->CURRENT_STATE = GAME_STATE::GAME_CLEAR;
     if (movesLeft > 0 && _level->finale.hasShownRemainMove) return ShowRemainMove();
-    ContinueFinaleAfter(kSecondsAfterJudgement, movesLeft > 0 ? &GameEngine::ShowRemainMove : &GameEngine::ClearGems);
+    ContinueFinaleAfter(kSecondsAfterJudgement,
+                        movesLeft > 0 ? &GameEngine::ShowRemainMove : &GameEngine::ClearGems);
 }
 
 void GameEngine::FailOnScore() {
@@ -136,7 +138,8 @@ void GameEngine::showClearDisplay() {
     if (std::exchange(_level->finale.isPublished, true)) return;
     LogInfo("GameClear");
     PublishOnce(_streams->finaleEnded);
-    _streams->clearGame.OnNext({.Level = CurGameLevel, .Move = RxCurMove().Value(), .Score = RxCurScore().Value()});
+    _streams->clearGame.OnNext(
+        {.Level = CurGameLevel, .Move = RxCurMove().Value(), .Score = RxCurScore().Value()});
 }
 
 void GameEngine::SkipFinale() {

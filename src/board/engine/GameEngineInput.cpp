@@ -66,7 +66,8 @@ void GameEngine::OnPressGem(Cell cell) {
     if (!gem) return;
 
     const bool isPlain = GEM_TYPE::IsColor(gem->getType());
-    if (GAME_STATE->HARD_CURRENCY_ON && (isPlain || GEM_TYPE::IsSpecial(gem->getType()))) return UseInGameItem(cell);
+    if (GAME_STATE->HARD_CURRENCY_ON && (isPlain || GEM_TYPE::IsSpecial(gem->getType())))
+        return UseInGameItem(cell);
     if (GAME_STATE->MAGIC_TOOL_ON) {
         ForgetPick();
         if (isPlain && gem->hasObstacle) return ShowRefusal(gem);
@@ -102,7 +103,8 @@ void GameEngine::PickOrSwap(BaseGem* gem) {
 
     gem->Select();
     _level->pick = {swap.to, t_util::LoadSprite("e_hard_currency_box")};
-    t_util::set2dkPosition(_level->pick.frame, static_cast<float>(gem->x), static_cast<float>(gem->y), Depth::kMark);
+    t_util::set2dkPosition(_level->pick.frame, static_cast<float>(gem->x), static_cast<float>(gem->y),
+                           Depth::kMark);
 }
 
 void GameEngine::ForgetPick() {
@@ -148,9 +150,12 @@ void GameEngine::CompleteSwap(Swap swap, BaseGem* first, BaseGem* second, bool i
     const auto arrive = [](BaseGem* gem, Cell cell) {
         gem->setSufflePosition(cell.row, cell.col);
         gem->isSelect = false;
-        if (gem->hasObstacle && gem->obstacleObject) gem->obstacleObject->setKilletTextPosition(cell.row, cell.col);
+        if (gem->hasObstacle && gem->obstacleObject)
+            gem->obstacleObject->setKilletTextPosition(cell.row, cell.col);
     };
-    const auto isInRun = [&](const BaseGem* gem) { return !gem->isDestroy && level.gems.isStreak(gem->row, gem->col); };
+    const auto isInRun = [&](const BaseGem* gem) {
+        return !gem->isDestroy && level.gems.isStreak(gem->row, gem->col);
+    };
     level.turn.isSwapping = false;
     arrive(first, swap.to);
     arrive(second, swap.from);

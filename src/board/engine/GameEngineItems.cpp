@@ -16,8 +16,8 @@ constexpr double kRefusalSeconds = 0.2;
 
 /// The paid items by the number that the screens know them by, which starts at 1.
 std::string_view InGameItemCode(int idx) {
-    constexpr std::array kCodes{SHOP::INGAME_UFO, SHOP::INGAME_HAMMER, SHOP::INGAME_WHIRLWIND, SHOP::INGAME_NET,
-                                SHOP::INGAME_DROPPER};
+    constexpr std::array kCodes{SHOP::INGAME_UFO, SHOP::INGAME_HAMMER, SHOP::INGAME_WHIRLWIND,
+                                SHOP::INGAME_NET, SHOP::INGAME_DROPPER};
     return idx >= 1 && idx <= std::ssize(kCodes) ? kCodes[idx - 1] : std::string_view();
 }
 
@@ -36,12 +36,14 @@ void RestoreObstacles(LevelState& level) {
 void GameEngine::ShowRefusal(const BaseGem* gem) {
     _level->press.isSpent = true;
     PauseInput();
-    if (gem && gem->GridCell().IsVisible()) c_util::ShowEffectFor("E_x", "E_x", gem->ScreenPosition(), kRefusalSeconds);
+    if (gem && gem->GridCell().IsVisible())
+        c_util::ShowEffectFor("E_x", "E_x", gem->ScreenPosition(), kRefusalSeconds);
     After(Level(), Seconds(kRefusalSeconds), [this] { ResumeInput(); });
 }
 
 bool GameEngine::CanArmItem() const {
-    return HasLevel() && !_level->finale.hasStarted && !GAME_STATE->MAGIC_TOOL_ON && !GAME_STATE->HARD_CURRENCY_ON;
+    return HasLevel() && !_level->finale.hasStarted && !GAME_STATE->MAGIC_TOOL_ON &&
+           !GAME_STATE->HARD_CURRENCY_ON;
 }
 
 void GameEngine::RunInGameMagicItem(int iid) {

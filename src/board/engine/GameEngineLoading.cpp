@@ -43,7 +43,8 @@ Routine GameEngine::LoadLevel(LevelData level, int extraMove) {
 
 void GameEngine::SetUpLevel(int extraMove) {
     IsInitializingLevel = true;
-    if (auto* screenSetter = Scene::Current().FindComponent<IScreenSetter>()) screenSetter->UpdateInGameCenterPosition();
+    if (auto* screenSetter = Scene::Current().FindComponent<IScreenSetter>())
+        screenSetter->UpdateInGameCenterPosition();
     FollowBoardOrigin();
     t_util::SetStage(_tileContainer);
 

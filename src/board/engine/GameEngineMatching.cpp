@@ -34,7 +34,8 @@ public:
     [[nodiscard]] const GemList& Gems() const { return _gems; }
     /// The piece whose runs decide which special gem the match earns.
     [[nodiscard]] const BaseGem& Shape() const {
-        return **std::ranges::max_element(_gems, {}, [](const BaseGem* gem) { return gem->rowLen + gem->colLen; });
+        return **std::ranges::max_element(_gems, {},
+                                          [](const BaseGem* gem) { return gem->rowLen + gem->colLen; });
     }
 
 private:
@@ -72,15 +73,18 @@ struct Reward {
 
 std::optional<Reward> RewardFor(int rowLen, int colLen) {
     if (std::max(rowLen, colLen) >= kWildcardRun) return Reward{GEM_TYPE::WILDCARD, Config::SCORE_COLOR_BOMB};
-    if (std::min(rowLen, colLen) >= GemContainer::kShortestRun) return Reward{GEM_TYPE::CRUCIFY_BOMB, Config::SCORE_CROSS};
+    if (std::min(rowLen, colLen) >= GemContainer::kShortestRun)
+        return Reward{GEM_TYPE::CRUCIFY_BOMB, Config::SCORE_CROSS};
     if (rowLen == kLineBombRun) return Reward{GEM_TYPE::HORIZONTAL_BOMB, Config::SCORE_LINE_BOMB};
     if (colLen == kLineBombRun) return Reward{GEM_TYPE::VERTICAL_BOMB, Config::SCORE_LINE_BOMB};
     return std::nullopt;
 }
 
-/// The piece whose place the special gem takes: one that this hit ends and, if it can be helped, no goal piece.
+/// The piece whose place the special gem takes: one that this hit ends and, if it can be helped, no goal
+/// piece.
 BaseGem* FindAnchor(const GemList& run) {
-    auto anchor = std::ranges::find_if(run, [](const BaseGem* gem) { return gem->health == 1 && !gem->clearCondition; });
+    auto anchor = std::ranges::find_if(
+        run, [](const BaseGem* gem) { return gem->health == 1 && !gem->clearCondition; });
     if (anchor == run.end()) anchor = std::ranges::find(run, 1, &BaseGem::health);
     return anchor == run.end() ? nullptr : *anchor;
 }
@@ -119,7 +123,8 @@ void GameEngine::RemoveGems(Cell cell) {
 bool GameEngine::MakeSpecialGem(BaseGem* start, const GemList& run, int rowLen, int colLen) {
     const std::optional<Reward> reward = RewardFor(rowLen, colLen);
     BaseGem* anchor = FindAnchor(run);
-    if (!reward || !anchor || CurGameLevel < GemDataManager::getInstance().getModel(reward->code)->unlock_gid) {
+    if (!reward || !anchor ||
+        CurGameLevel < GemDataManager::getInstance().getModel(reward->code)->unlock_gid) {
         return false;
     }
 
@@ -210,7 +215,8 @@ void GameEngine::destroyGems(GemList bucket, bool special) {
 
     if (points > 0) SetTotalScore(bucket.front(), points, scoreColor);
     const int combo = GAME_STATE->COMBO;
-    PlaySound(fmt::format("{}_{}", SOUND_TYPE::BREAK_BLOCK, combo <= kHighestCombo ? combo + 1 : kHighestCombo));
+    PlaySound(
+        fmt::format("{}_{}", SOUND_TYPE::BREAK_BLOCK, combo <= kHighestCombo ? combo + 1 : kHighestCombo));
     if (hasBrokenIce) PlaySound(SOUND_TYPE::BREAK_ICE);
     StartEngine();
 }
@@ -275,8 +281,9 @@ bool GameEngine::checkingCombine(BaseGem* gem, BaseGem* gem2) {
     t_util::PlayEffect("CreateBubble", gem->ScreenPosition());
     gem->Checked = gem2->Checked = true;
     gem2->SlideTo(gem->ScreenPosition(), kMergeSeconds);
-    HoldTurnFor(kMergeSeconds,
-                [this, gem, gem2, merging = Hold(Level(), _level->turn.checkingCombine)] { CompleteCombine(gem, gem2); });
+    HoldTurnFor(kMergeSeconds, [this, gem, gem2, merging = Hold(Level(), _level->turn.checkingCombine)] {
+        CompleteCombine(gem, gem2);
+    });
     return true;
 }
 

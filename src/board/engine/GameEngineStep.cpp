@@ -67,7 +67,8 @@ void GameEngine::DownGem() {
 
         Cell above = cell + kUp;
         while (above.IsInGrid() && !CanFall(gems.getGemAt(above))) above = above + kUp;
-        if (GAME_STATE->BLOCK_NEW ? above.IsVisible() : above.IsInGrid()) StartFall(gems.getGemAt(above), cell);
+        if (GAME_STATE->BLOCK_NEW ? above.IsVisible() : above.IsInGrid())
+            StartFall(gems.getGemAt(above), cell);
     }
 }
 
@@ -147,7 +148,8 @@ void GameEngine::SpawnBringDown(int col) {
 
     // Anything but a plain gem would be lost to the level, or be a bring-down piece counted twice.
     const BaseGem* gem = Gems().getGemAt(Config::START_ROW - 1, col);
-    if (!gem || !GEM_TYPE::IsColor(gem->getType()) || gem->clearCondition || gem->hasObstacle || gem->obstacleObject) {
+    if (!gem || !GEM_TYPE::IsColor(gem->getType()) || gem->clearCondition || gem->hasObstacle ||
+        gem->obstacleObject) {
         return;
     }
     Gems().changeGemColorAt(gem->row, col, GEM_TYPE::BRING_DOWN);
@@ -161,7 +163,9 @@ bool GameEngine::canSpawnBringDownObject() {
 
 void GameEngine::CheckBringDown(BaseGem* gem) {
     GemContainer& gems = Gems();
-    if (gem->getType() != GEM_TYPE::BRING_DOWN || gem->obstacleObject || gems.getGemAt(gem->GridCell()) != gem) return;
+    if (gem->getType() != GEM_TYPE::BRING_DOWN || gem->obstacleObject ||
+        gems.getGemAt(gem->GridCell()) != gem)
+        return;
     const BaseGem* destination = gems.getGemAt(gem->GridCell() + kDown);
     if (!destination || destination->getType() != GEM_TYPE::DESTINATION_BLOCK) return;
     if (!gems.checkUnderRow(gem->row, gem->col)) return;

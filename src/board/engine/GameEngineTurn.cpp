@@ -91,7 +91,8 @@ void GameEngine::HandBoardBack() {
 
 bool GameEngine::CheckNextMove() {
     LevelState& level = *_level;
-    if (level.failure.pending || _clearConditionBoard->CheckCondition() || level.gems.checkPossibleSwitch()) return true;
+    if (level.failure.pending || _clearConditionBoard->CheckCondition() || level.gems.checkPossibleSwitch())
+        return true;
 
     GemList compounds = level.combineFactory.getCombineGems();
     std::erase_if(compounds, [](const BaseGem* gem) { return !gem->GridCell().IsVisible(); });

@@ -91,7 +91,8 @@ void BaseGem::PlaceSkin() {
 }
 
 Vec2 BaseGem::ScreenPosition() const {
-    return _skin ? _skin->WorldPosition().XY() : t_util::ToScreen(static_cast<float>(x), static_cast<float>(y));
+    return _skin ? _skin->WorldPosition().XY()
+                 : t_util::ToScreen(static_cast<float>(x), static_cast<float>(y));
 }
 
 bool BaseGem::IsShown() const {
@@ -173,7 +174,8 @@ void BaseGem::FadeTo(float alpha, float seconds) {
 void BaseGem::Pulse(float seconds) {
     if (!CanHighlight()) return;
     _fade.Kill();
-    _fade = Tween::Fade(this, _renderer, kDimAlpha, seconds).OnComplete([this, seconds] { FadeTo(1, seconds); });
+    _fade =
+        Tween::Fade(this, _renderer, kDimAlpha, seconds).OnComplete([this, seconds] { FadeTo(1, seconds); });
     if (_iceCover) _iceCover->Pulse(seconds);
 }
 

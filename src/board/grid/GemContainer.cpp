@@ -8,7 +8,10 @@
 namespace glacet {
 
 GemContainer::GemContainer(GameEngine* engine, ObstacleContainer* obstacleContainer)
-    : Owner(engine->Level()), _engine(engine), _obContainer(obstacleContainer), _random(Random::Shared().Fork()) {}
+    : Owner(engine->Level()),
+      _engine(engine),
+      _obContainer(obstacleContainer),
+      _random(Random::Shared().Fork()) {}
 
 std::string_view GemContainer::getGemInfo(int row, int col) const {
     return Cell{row, col}.IsInGrid() ? _gemTypes[{row, col}] : std::string_view();

@@ -42,7 +42,9 @@ std::string DrawNewColor(const Colors& taken, const Colors& avoided = {}) {
 
 /// Gives each collect colour a random one in its place, and returns those.
 Colors DrawCollectColors(Grid<LayoutCell>& map, const std::vector<CollectGoal>& goals) {
-    const auto goalOf = [&](const LayoutCell& cell) { return std::ranges::find(goals, cell.code, &CollectGoal::color); };
+    const auto goalOf = [&](const LayoutCell& cell) {
+        return std::ranges::find(goals, cell.code, &CollectGoal::color);
+    };
 
     // A colour that the layout keeps would join its cells into runs with the collect colour's.
     Colors kept;
@@ -56,7 +58,8 @@ Colors DrawCollectColors(Grid<LayoutCell>& map, const std::vector<CollectGoal>& 
     while (drawn.size() < goals.size()) drawn.push_back(DrawNewColor(drawn, kept));
     for (const Cell cell : kAllCells) {
         const auto goal = goalOf(map[cell]);
-        if (goal != goals.end() && GEM_TYPE::IsColor(goal->color)) Recolor(map[cell], drawn[goal - goals.begin()]);
+        if (goal != goals.end() && GEM_TYPE::IsColor(goal->color))
+            Recolor(map[cell], drawn[goal - goals.begin()]);
         TurnOrangePink(map[cell]);
     }
     return drawn;
@@ -139,7 +142,8 @@ const std::string& GemContainer::DrawColorWithoutRun(Cell cell) {
 
 void GemContainer::reCreateMap() {
     for (const Cell cell : kVisibleCells) {
-        if (_map[cell].code == LayoutCell::kRandom) changeGemColorAt(cell.row, cell.col, DrawColorWithoutRun(cell));
+        if (_map[cell].code == LayoutCell::kRandom)
+            changeGemColorAt(cell.row, cell.col, DrawColorWithoutRun(cell));
     }
 }
 
@@ -191,7 +195,8 @@ BaseGem* GemContainer::changeGemColorAt(int row, int col, std::string_view code)
     if (GEM_TYPE::IsSpecial(code)) {
         const LayoutCell layout = ReadCell(std::string(code));
         GameEngine::PoolReturn(gem->skin());
-        return CreateSpecialGem({row, col}, layout, layout.color.empty() ? _random.Pick(_colors) : layout.color);
+        return CreateSpecialGem({row, col}, layout,
+                                layout.color.empty() ? _random.Pick(_colors) : layout.color);
     }
     gem->changeColor(GemDataManager::getInstance().getModel(code), _parent);
     gem->setPosition(row, col);

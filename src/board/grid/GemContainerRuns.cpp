@@ -5,7 +5,8 @@ namespace glacet {
 
 bool GemContainer::checkGem(std::string_view type, Cell cell, bool mustBeSwitchable) const {
     if (!cell.IsVisible() || _gemTypes[cell] != type) return false;
-    if (type.empty() || GEM_TYPE::IsSkip(type) || type == GEM_TYPE::BRING_DOWN || type == GEM_TYPE::OBSTACLE_COLOR) {
+    if (type.empty() || GEM_TYPE::IsSkip(type) || type == GEM_TYPE::BRING_DOWN ||
+        type == GEM_TYPE::OBSTACLE_COLOR) {
         return false;
     }
     // While the board is being built, a cell has its type before it has its piece.
@@ -61,7 +62,8 @@ std::optional<Swap> GemContainer::FindPossibleSwitch() {
         for (Cell cell{row, 0}; cell.IsInGrid(); cell = cell + kRight) {
             if (!isFree(cell)) continue;
             for (const Cell step : kNeighbourSteps) {
-                if (isFree(cell + step) && FiresWildcard(_gems[cell], _gems[cell + step])) return Swap{cell, cell + step};
+                if (isFree(cell + step) && FiresWildcard(_gems[cell], _gems[cell + step]))
+                    return Swap{cell, cell + step};
             }
             for (const Cell step : {kUp, kRight}) {
                 if (isFree(cell + step) && MakesRun({cell, cell + step})) return Swap{cell, cell + step};

@@ -10,8 +10,8 @@ namespace {
 /// By then the dealt gems have flashed, and the player has seen where they are.
 constexpr double kRunCheckSeconds = 1;
 
-/// The coloured pieces of the board as they are about to stand. Those that are not dealt keep their cells, but
-/// count for runs.
+/// The coloured pieces of the board as they are about to stand. Those that are not dealt keep their cells,
+/// but count for runs.
 class Deal {
 public:
     Deal(const GemContainer& grid, GemList dealt) {
@@ -59,8 +59,9 @@ private:
 
     void ChangeGem(Cell cell) {
         const auto other = std::ranges::find_if(_slots, [&](Cell slot) {
-            return At(slot)->color != At(cell)->color && !IsInRun(slot, kLeft, kRight) && !IsInRun(slot, kUp, kDown) &&
-                   WouldStandAlone(At(slot), cell) && WouldStandAlone(At(cell), slot);
+            return At(slot)->color != At(cell)->color && !IsInRun(slot, kLeft, kRight) &&
+                   !IsInRun(slot, kUp, kDown) && WouldStandAlone(At(slot), cell) &&
+                   WouldStandAlone(At(cell), slot);
         });
         if (other != _slots.end()) std::swap(_gems[cell], _gems[*other]);
     }
@@ -71,7 +72,8 @@ private:
 
 /// No gem keeps its place in the list.
 GemList shuffleGems(GemList gems) {
-    for (int i = static_cast<int>(gems.size()) - 1; i > 0; --i) std::swap(gems[i], gems[Random::Shared().Range(0, i)]);
+    for (int i = static_cast<int>(gems.size()) - 1; i > 0; --i)
+        std::swap(gems[i], gems[Random::Shared().Range(0, i)]);
     return gems;
 }
 
@@ -102,13 +104,15 @@ bool GemContainer::checkSwitchColor() const {
     std::map<std::string_view, int> counts;
     return std::ranges::any_of(kVisibleCells, [&](Cell cell) {
         const BaseGem* gem = _gems[cell];
-        return gem && !gem->obstacleObject && GEM_TYPE::IsColor(gem->color) && ++counts[gem->color] >= kShortestRun;
+        return gem && !gem->obstacleObject && GEM_TYPE::IsColor(gem->color) &&
+               ++counts[gem->color] >= kShortestRun;
     });
 }
 
 bool GemContainer::checkSpot(Cell cell) const {
     const BaseGem* gem = cell.IsVisible() ? _gems[cell] : nullptr;
-    return gem && gem->switchable && !GEM_TYPE::IsSkip(gem->getType()) && !GEM_TYPE::IsBringDown(gem->getType());
+    return gem && gem->switchable && !GEM_TYPE::IsSkip(gem->getType()) &&
+           !GEM_TYPE::IsBringDown(gem->getType());
 }
 
 bool GemContainer::checkSwitchArea() const {
@@ -117,8 +121,9 @@ bool GemContainer::checkSwitchArea() const {
         for (; checkSpot(cell); cell = cell + step) ++length;
         return length > kShortestRun;
     };
-    return std::ranges::any_of(kVisibleCells,
-                               [&](Cell cell) { return startsLongLine(cell, kRight) || startsLongLine(cell, kDown); });
+    return std::ranges::any_of(kVisibleCells, [&](Cell cell) {
+        return startsLongLine(cell, kRight) || startsLongLine(cell, kDown);
+    });
 }
 
 bool GemContainer::regularGemFilter(const BaseGem* gem) {

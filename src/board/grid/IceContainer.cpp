@@ -19,8 +19,9 @@ struct IceLayer {
 };
 
 /// From the bottom up.
-constexpr std::array<IceLayer, 3> kLayers{
-    {{GEM_TYPE::ICE_BLOCK, 1, "BottomOil"}, {"I_IceBlock2", 1.5f, "E_IceBox"}, {"I_IceBlock1", 1.8f, "E_IceBox0"}}};
+constexpr std::array<IceLayer, 3> kLayers{{{GEM_TYPE::ICE_BLOCK, 1, "BottomOil"},
+                                           {"I_IceBlock2", 1.5f, "E_IceBox"},
+                                           {"I_IceBlock1", 1.8f, "E_IceBox0"}}};
 
 }  // namespace
 

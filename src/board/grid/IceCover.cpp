@@ -45,7 +45,9 @@ void IceCover::pop() {
     SceneObject& cover = _skin->Object();
     _fade.Kill();
     Tween::Fade(this, _skin, kBrokenAlpha, kBreakSeconds);
-    Tween::Scale(this, &cover, cover.transform.scale * kBrokenScale, kBreakSeconds).OnComplete([this] { setHealth(); });
+    Tween::Scale(this, &cover, cover.transform.scale * kBrokenScale, kBreakSeconds).OnComplete([this] {
+        setHealth();
+    });
     t_util::PlayEffect("IceCover", _gem.ScreenPosition());
 }
 

@@ -25,7 +25,8 @@ void ObstacleContainer::CreateMap(const MapModel& model) {
             addObject(cell.row, cell.col, obstacle);
         } else {
             // For ivy, which keeps its own cells, this is no mistake.
-            WriteLog(code == GEM_TYPE::OBSTACLE_IVY ? LogLevel::Info : LogLevel::Error, "ObstacleObj is NULL : " + code);
+            WriteLog(code == GEM_TYPE::OBSTACLE_IVY ? LogLevel::Info : LogLevel::Error,
+                     "ObstacleObj is NULL : " + code);
         }
     }
 }

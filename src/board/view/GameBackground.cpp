@@ -18,7 +18,8 @@ BackgroundLattice::BackgroundLattice(Cell tileCell, SceneObject* parent)
 }
 
 void BackgroundLattice::setAlpha(float alpha, float delay) {
-    if (_clip) Tween::Fade(_clip.Get(), _clip->GetComponent<SpriteRenderer>(), alpha, kFadeSeconds).WithDelay(delay);
+    if (_clip)
+        Tween::Fade(_clip.Get(), _clip->GetComponent<SpriteRenderer>(), alpha, kFadeSeconds).WithDelay(delay);
 }
 
 void BackgroundLattice::Destory() {

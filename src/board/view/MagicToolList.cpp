@@ -77,7 +77,8 @@ void MagicToolList::Init_List(const std::vector<Engine::ItemData>& records) {
 
         const auto slot = std::make_shared<MagicToolItem>(static_cast<int>(_items.size()));
         _items.push_back(slot);
-        if (const ItemModel* model = record.Iid == 0 ? nullptr : ItemDataManager::getInstance().getModel(record.Iid)) {
+        if (const ItemModel* model =
+                record.Iid == 0 ? nullptr : ItemDataManager::getInstance().getModel(record.Iid)) {
             slot->setModel(*model);
             MagicToolEvent->item[record.Iid] = slot;
         }

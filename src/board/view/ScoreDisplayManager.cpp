@@ -18,13 +18,15 @@ constexpr float kRiseSeconds = 0.6f;
 void ScoreDisplayManager::Configure(const Properties& properties) {
     _effectRoot = properties.Object("effectRoot_Tr");
     for (const Properties& info : properties.Children()) {
-        _scorePrefabInfoArray.push_back({info.String("ColorType"),
-                                         info.String("Prefab"),
-                                         {{"tint", info.String("tint")}, {"outline", info.String("outline")}}});
+        _scorePrefabInfoArray.push_back(
+            {info.String("ColorType"),
+             info.String("Prefab"),
+             {{"tint", info.String("tint")}, {"outline", info.String("outline")}}});
     }
 }
 
-const ScoreDisplayManager::ScorePrefabInfo* ScoreDisplayManager::GetScorePrefab(std::string_view color) const {
+const ScoreDisplayManager::ScorePrefabInfo* ScoreDisplayManager::GetScorePrefab(
+    std::string_view color) const {
     if (_scorePrefabInfoArray.empty()) {
         LogInfo("There is no any score material.");
         return nullptr;
@@ -45,7 +47,9 @@ void ScoreDisplayManager::ShowScore(const BaseGem* gem, int score, std::string_v
     number->transform.scale = {scale, scale};
     number->SetWorldPosition(start);
     number->GetComponentInChildren<Text>()->text = std::to_string(score);
-    Tween::Move(this, number, start + Vec3{0, kRise * scale, 0}, kRiseSeconds).OnComplete([number] { number->Destroy(); });
+    Tween::Move(this, number, start + Vec3{0, kRise * scale, 0}, kRiseSeconds).OnComplete([number] {
+        number->Destroy();
+    });
 }
 
 void ScoreDisplayManager::Clear() {

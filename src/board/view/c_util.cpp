@@ -19,7 +19,8 @@ SceneObject* setEffectAnimation(std::string_view name, float x, float y) {
     return effect;
 }
 
-SceneObject* ShowEffectFor(std::string_view name, std::string_view clip, Vec2 screenPosition, double seconds) {
+SceneObject* ShowEffectFor(std::string_view name, std::string_view clip, Vec2 screenPosition,
+                           double seconds) {
     SceneObject* effect = setEffectAnimation(name, screenPosition.x, screenPosition.y);
     if (!effect) return nullptr;
 

@@ -132,7 +132,8 @@ void setSprOriginPosition(SceneObject* object, float x, float y) {
 
 void setSprPosition(SceneObject* object, float x, float y, float depth) {
     Place(object,
-          {CONST_VALUE::FIX_X + Scale() * x, CONST_VALUE->Screen_height - CONST_VALUE::FIX_Y - Scale() * y}, depth);
+          {CONST_VALUE::FIX_X + Scale() * x, CONST_VALUE->Screen_height - CONST_VALUE::FIX_Y - Scale() * y},
+          depth);
 }
 
 void setSprRotateZ(SceneObject* object, float degrees) {
