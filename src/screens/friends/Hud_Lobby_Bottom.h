@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/ui/UiContainer.h"
 #include "platform/scene/Component.h"
 #include "screens/friends/RankData.h"
 
@@ -25,15 +26,16 @@ public:
     void LoadRankInfo(int level);
 
 private:
+    void LateUpdate() override;
     void EnableInviteButton(bool enable);
-    /// With 1 the bar is drawn over the popups.
+    /// With 1 the bar is drawn over the newest popup, though not over those that follow it.
     void ChangeOrderOfRankingBar(int topSortingOrder);
     void Show(const std::vector<RankData>& ranks);
     void OnUpdateItem(int index, SceneObject& cell);
 
-    void Clk_MessageBtn();
+    static void Clk_MessageBtn();
     static void Clk_InviteBtn();
-    void Clk_DailySpinBtn();
+    static void Clk_DailySpinBtn();
 
     Canvas* _rankingBarGroupCanvas = nullptr;
     ScrollList* _rankScroll = nullptr;
@@ -41,8 +43,7 @@ private:
     SceneObject* _mail_Button = nullptr;
     SceneObject* _mailOff_Button = nullptr;
     SceneObject* _inviteButtonObject = nullptr;
-    /// What the invite button takes of the list's width.
-    float _inviteWidth = 0;
+    Handle<UiContainer> _raisedOver;
     /// Shared with the cards, for a bonus may be confirmed after the list has changed.
     std::vector<std::shared_ptr<RankData>> _ranks;
 };

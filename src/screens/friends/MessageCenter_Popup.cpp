@@ -1,0 +1,36 @@
+#include "screens/friends/MessageCenter_Popup.h"
+
+#include "framework/app/CoreServices.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Text.h"
+#include "screens/friends/UiMessageSlot.h"
+#include "server/player/DataMgr.h"
+
+namespace glacet {
+
+void MessageCenter_Popup::Init() {
+    _head_Text = Element<Text>("Head_Text");
+    _item_Scroll = Element<ScrollList>("Items");
+    _item_Scroll->OnUpdateItem.Add(this, &MessageCenter_Popup::UpdateItem);
+}
+
+void MessageCenter_Popup::Enter() {
+    _msgs = MessageData::Group(CoreServices::Data()->messages);
+    Refresh();
+}
+
+void MessageCenter_Popup::RemoveMsg(MessageData::Type type) {
+    std::erase_if(_msgs, [type](const MessageData& row) { return row.type == type; });
+    Refresh();
+}
+
+void MessageCenter_Popup::Refresh() {
+    _item_Scroll->SetCount(static_cast<int>(_msgs.size()));
+    _head_Text->text = fmt::format("Received {} Messages", _msgs.size());
+}
+
+void MessageCenter_Popup::UpdateItem(int index, SceneObject& cell) {
+    cell.GetComponent<UiMessageSlot>()->Init(_msgs.at(index), this);
+}
+
+}  // namespace glacet

@@ -1,0 +1,33 @@
+/// The friends' messages, a row for each kind. It works on a copy of those that came with the login.
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/UiBase.h"
+#include "screens/friends/MessageData.h"
+
+namespace glacet {
+
+class ScrollList;
+class Text;
+
+class MessageCenter_Popup final : public UiBase {
+public:
+    using UiBase::UiBase;
+
+    void Init() override;
+    void Enter() override;
+
+    /// Takes off the row of that kind. An answer names its row so, for rows may move while it is under way.
+    void RemoveMsg(MessageData::Type type);
+
+private:
+    void Refresh();
+    void UpdateItem(int index, SceneObject& cell);
+
+    Text* _head_Text = nullptr;
+    ScrollList* _item_Scroll = nullptr;
+    std::vector<MessageData> _msgs;
+};
+
+}  // namespace glacet

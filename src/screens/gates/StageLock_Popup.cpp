@@ -1,0 +1,165 @@
+#include "screens/gates/StageLock_Popup.h"
+
+#include "framework/app/CoreServices.h"
+#include "framework/app/states/StateMgr.h"
+#include "framework/services/Tools.h"
+#include "framework/ui/UiMgr.h"
+#include "platform/ui/Text.h"
+#include "screens/friends/Ask_Popup.h"
+#include "screens/friends/UiFbReqButton.h"
+#include "screens/gates/UiLockStage_Slot.h"
+#include "screens/store/Store_Popup.h"
+#include "screens/store/UiBuyButton.h"
+#include "server/account/AuthMgr.h"
+#include "server/net/NetMgr.h"
+#include "server/player/DataMgr.h"
+#include "server/player/TimeMgr.h"
+#include "server/protocol/Packets.h"
+
+namespace glacet {
+namespace {
+
+constexpr int kGemsPerKey = 3;
+
+bool IsInLevel() {
+    return CoreServices::State()->CurState() == State::Play;
+}
+
+void AskForKeys() {
+    Ask_Popup::AskPopupParam param;
+    param.type = Ask_Popup::AskType::ForKey;
+    CoreServices::Ui()->OpenPopup<Ask_Popup>(UiType::ASk, param);
+}
+
+void AskForKeysOnceInLobby() {
+    StateMgr* states = CoreServices::State();
+    const auto once = std::make_shared<Subscription>();
+    *once = states->OnChange.Add(states, [once](State entered) {
+        once->Dispose();
+        if (entered == State::Lobby) AskForKeys();
+    });
+}
+
+// What the server has done is recorded even if the popup is gone by then.
+
+void BuyKeys(int count) {
+    Protocols::Exchange packet;
+    packet.calltype = "gate";
+    packet.target_id = "1";
+    packet.target_count = std::to_string(count);
+    CoreServices::Net()->Send(packet)->Subscribe(CoreServices::Data(), [](const NetMgr::Result& result) {
+        if (result.IsSuccess()) CoreServices::Data()->SetPlayerChanges(result);
+    });
+}
+
+NetResultStream OpenGateOf(int stage) {
+    Protocols::Stage_Open packet;
+    const std::string gate = std::to_string(stage + 1);
+    packet.tid = gate;
+    NetResultStream results = CoreServices::Net()->Send(packet);
+    results->Subscribe(CoreServices::Data(), [stage, gate](const NetMgr::Result& result) {
+        if (!result.IsSuccess()) return;
+        DataMgr* data = CoreServices::Data();
+        data->SetPlayerChanges(result);
+        data->SetStageKey(stage, StageLock_Popup::kKeysPerGate);
+        data->TboxOpenHistoryDic[gate] =
+            result.GetReturnData<TboxOpenHistory>("tbox_open_data").value_or(TboxOpenHistory{});
+    });
+    return results;
+}
+
+}  // namespace
+
+void StageLock_Popup::OpenFor(int stageLv, Action<bool> closeCallback) {
+    StageLockParam param;
+    param.type = CoreServices::Data()->GetStageKey(stageLv) >= kKeysPerGate ? State::Open : State::Unlock;
+    param.stageLv = stageLv;
+    param.closeCallback = std::move(closeCallback);
+    CoreServices::Ui()->OpenPopup<StageLock_Popup>(UiType::StageLock, param);
+}
+
+void StageLock_Popup::Init() {
+    if (const auto* param = GetParam<StageLockParam>()) _param = *param;
+    OnClick("Open_Button", [this] { Clk_OpenBtn(); });
+    OnClick("Ask_Button", [this] { Clk_AskBtn(); });
+    Element<UiFbReqButton>("FbRequest_Button")->Init({this, [this] { Close(); }}, "");
+
+    auto* buy = Element<UiBuyButton>("BuyUnlock_Button");
+    buy->Init(CurrencyType::Gem, GetNeedGemCnt(), "Unlock");
+    buy->OnClickAsObservable().Subscribe(this, &StageLock_Popup::Clk_BuyBtn);
+}
+
+void StageLock_Popup::Enter() {
+    SetUi(_param.type);
+}
+
+void StageLock_Popup::Exit() {
+    const bool isOpen = FindIn(CoreServices::Data()->TboxOpenHistoryDic, _param.stageLv + 1) != nullptr;
+    if (!isOpen && IsInLevel()) CoreServices::State()->Change(glacet::State::Lobby);
+    _param.closeCallback(isOpen);
+}
+
+void StageLock_Popup::SetUi(State type) {
+    const bool isLock = type != State::Open;
+    const bool hasFriends = AuthMgr::IsFbLoginWithFriendPermission();
+    Element<SceneObject>("FbRequest_Button")->SetActive(isLock && !hasFriends);
+    Element<SceneObject>("Ask_Button")->SetActive(isLock && hasFriends);
+    Element<SceneObject>("BuyUnlock_Button")->SetActive(isLock);
+    Element<SceneObject>("Open_Button")->SetActive(!isLock);
+    Element<SceneObject>("KeyCountGroup")->SetActive(type == State::Unlock_Timer);
+    if (type == State::Unlock_Timer) FollowFreeKeyTimer();
+
+    const int keyCnt = CoreServices::Data()->GetStageKey(_param.stageLv);
+    LogInfo("StageLock_Popup / SetUi() / StageLv: {}, KeyCnt: {}", _param.stageLv, keyCnt);
+    SetLockSlot(keyCnt, isLock);
+}
+
+void StageLock_Popup::SetLockSlot(int keyCnt, bool isLock) const {
+    for (int slot = 1; slot <= kKeysPerGate; ++slot) {
+        Element<UiLockStage_Slot>(fmt::format("StageLock_Slot_{}", slot))->Init(nullptr, isLock && slot > keyCnt);
+    }
+}
+
+void StageLock_Popup::FollowFreeKeyTimer() {
+    const auto show = [text = Element<Text>("CountDown_Text")](std::int64_t seconds) {
+        text->text = Tools::SecToHour(seconds);
+    };
+    show(0);
+    if (const auto timer = CoreServices::Time()->GetTimeData(TimeMgr::kFreeKeyTimer)) {
+        timer->curSecTime.Subscribe(this, show);
+    }
+}
+
+int StageLock_Popup::MissingKeys() const {
+    return std::max(kKeysPerGate - CoreServices::Data()->GetStageKey(_param.stageLv), 0);
+}
+
+int StageLock_Popup::GetNeedGemCnt() const {
+    return kGemsPerKey * MissingKeys();
+}
+
+void StageLock_Popup::Clk_AskBtn() {
+    // Closing leaves the level, and a popup that was opened now would go with it.
+    if (IsInLevel()) {
+        AskForKeysOnceInLobby();
+        return Close();
+    }
+    Close();
+    AskForKeys();
+}
+
+void StageLock_Popup::Clk_OpenBtn() {
+    if (CoreServices::Data()->User.Gem() >= GetNeedGemCnt()) return Clk_BuyBtn(true);
+    Store_Popup::Open(Store_Popup::StoreType::Gem);
+}
+
+void StageLock_Popup::Clk_BuyBtn(bool isBuyable) {
+    // The cover comes off with the first of the two replies, which leaves time for a second press.
+    if (!isBuyable || std::exchange(_isOpening, true)) return;
+    if (MissingKeys() > 0) BuyKeys(MissingKeys());
+    const NetResultStream results = OpenGateOf(_param.stageLv);
+    results->Subscribe(this, [this](const NetMgr::Result&) { Close(); });
+    results->WhenCompleted(this, [this] { _isOpening = false; });
+}
+
+}  // namespace glacet

@@ -1,0 +1,38 @@
+#include "screens/lobby/LobbySceneUi.h"
+
+#include "framework/app/CoreServices.h"
+#include "framework/services/AudioMgr.h"
+#include "screens/friends/Hud_Lobby_Bottom.h"
+#include "screens/life/InfiniteLife.h"
+#include "screens/lobby/Hud_Lobby_Top.h"
+#include "screens/lobby/UiLevelGrid.h"
+#include "screens/lobby/UiStageBg.h"
+#include "server/account/AuthMgr.h"
+#include "server/player/DataMgr.h"
+
+namespace glacet {
+
+void LobbySceneUi::Init() {
+    auto* hudTop = Element<Hud_Lobby_Top>("Hud_Lobby_Top");
+    Element<InfiniteLife>("InfiniteLife")->Init(hudTop->life);
+    hudTop->Init();
+
+    auto* hudBottom = Element<Hud_Lobby_Bottom>("Hud_Lobby_Bottom");
+    const bool hasFriends = AuthMgr::IsFbLoginWithFriendPermission();
+    hudBottom->Object().SetActive(hasFriends);
+    if (hasFriends) {
+        hudBottom->Init();
+        hudBottom->LoadFriendInfo();
+    }
+
+    Element<UiLevelGrid>("LevelGrid")
+        ->Init(CoreServices::Data()->User.Level(), Element<UiStageBg>("StageBg"), hudTop, hudBottom);
+    // TODO(board): TutorialManager::SceneState = State::Lobby
+    // TODO(crosspromo): CPM::ShowCp; the template keeps the object "CrossPromotion" free for the icon
+}
+
+void LobbySceneUi::Enter() {
+    CoreServices::Audio()->PlayLobbyBGM();
+}
+
+}  // namespace glacet

@@ -1,0 +1,72 @@
+#include "screens/spin/UiSpin.h"
+
+#include <cmath>
+
+#include "framework/app/CoreServices.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Properties.h"
+#include "platform/ui/Image.h"
+
+namespace glacet {
+namespace {
+
+constexpr int kBlockHeight = 500;
+
+}  // namespace
+
+ResMgr::ResType UiSpin::SymbolOf(int slotIdx, Point pointType) {
+    using enum ResMgr::ResType;
+    switch (pointType) {
+        case Point::Point_100: return G4;
+        case Point::Point_150: return G7;
+        case Point::Point_200: return G5;
+        case Point::Point_250: return G3;
+        case Point::Point_300: return G2;
+        case Point::Point_5000: return G1;
+        case Point::Point_500: return slotIdx == 1 ? G1 : SlotSymbol;
+        case Point::Point_1000: return slotIdx == 3 ? G1 : SlotSymbol;
+        case Point::Point_10000: return SlotSymbol;
+    }
+    return None;
+}
+
+void UiSpin::Configure(const Properties& properties) {
+    _moveTime = properties.Float("moveTime");
+    _endBlockIdx = properties.Int("endBlockIdx");
+    _spin = properties.Object("Spin");
+    _endBlock_Image = properties.Ref<Image>("endBlock_Image");
+    _slotImgs = properties.Refs<Image>("slotImgs");
+}
+
+std::shared_ptr<Observable<int>> UiSpin::RunSpin(int slotIdx, Point pointType) {
+    _turning.Restart();
+    _spin->transform.position = {};
+    Changesprite();
+    SetSlotImg(*_endBlock_Image, slotIdx, pointType);
+
+    auto rxResult = std::make_shared<Subject<int>>();
+    const auto moveLen = static_cast<float>(_endBlockIdx * kBlockHeight);
+    Tween::Value(_turning, 0, -moveLen, _moveTime, [this](float y) { _spin->transform.position.y = std::round(y); })
+        .WithEase(Ease::OutQuad)
+        .OnComplete([rxResult, slotIdx] {
+            rxResult->OnNext(slotIdx);
+            rxResult->OnCompleted();
+        });
+    return rxResult;
+}
+
+void UiSpin::Changesprite() const {
+    for (Image* image : _slotImgs) {
+        const int belowJackpot =
+            Random::Shared().Range(static_cast<int>(Point::Point_100), static_cast<int>(Point::Point_10000));
+        SetSlotImg(*image, 0, static_cast<Point>(belowJackpot));
+    }
+}
+
+void UiSpin::SetSlotImg(Image& image, int slotIdx, Point pointType) {
+    image.sprite = CoreServices::Res()->GetSprite(SymbolOf(slotIdx, pointType));
+    image.SetEnabled(image.sprite != nullptr);
+}
+
+}  // namespace glacet
