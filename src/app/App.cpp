@@ -15,6 +15,7 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/PlatformComponents.h"
+#include "screens/lobby/LobbyComponents.h"
 #include "screens/rewarded/RewardedComponents.h"
 #include "server/Server.h"
 #include "standin/services/Services.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents() {
     RegisterServerComponents();
     RegisterAdsComponents();
     RegisterRewardedComponents();
+    RegisterLobbyComponents();
 }
 
 void InstallAll(Container& container) {

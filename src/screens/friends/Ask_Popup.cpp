@@ -52,11 +52,12 @@ void Ask_Popup::Select(const AskData& data) {
 
 void Ask_Popup::Clk_SendBtn() {
     if (_type == AskType::ForLife) {
-        return FriendRequests::ShowDialog(_selelcts, FriendRequests::AboutLives(), {this, &Ask_Popup::RequestLives});
+        return FriendRequests::ShowDialog(_selelcts, FriendRequests::AboutLives(),
+                                          {this, &Ask_Popup::RequestLives});
     }
-    FriendRequests::ShowDialog(_selelcts,
-                               {"Please send me keys to help me clear next round.", "Ask Your friends for key"},
-                               {this, &Ask_Popup::RequestKeys});
+    FriendRequests::ShowDialog(
+        _selelcts, {"Please send me keys to help me clear next round.", "Ask Your friends for key"},
+        {this, &Ask_Popup::RequestKeys});
 }
 
 void Ask_Popup::RequestKeys(const std::string& dialogResult) {
@@ -71,7 +72,9 @@ void Ask_Popup::RequestKeys(const std::string& dialogResult) {
 }
 
 void Ask_Popup::RequestLives(const std::string& dialogResult) {
-    FriendRequests::SendGift("request", dialogResult)->Subscribe(this, [this](const NetMgr::Result&) { Close(); });
+    FriendRequests::SendGift("request", dialogResult)->Subscribe(this, [this](const NetMgr::Result&) {
+        Close();
+    });
 }
 
 }  // namespace glacet

@@ -67,20 +67,23 @@ void UiMessageSlot::Clk_SlotBtn() const {
     switch (_data.type) {
         case Type::Normal: return SendGfift("normal", FriendRequests::AboutLives());
         case Type::KeyRequest: return SendKeys();
-        case Type::LifeRequest: return SendGfift("request", {"Send life!", "Help a friend with an extra life"});
+        case Type::LifeRequest:
+            return SendGfift("request", {"Send life!", "Help a friend with an extra life"});
         case Type::Coin: return _popup->RemoveMsg(Type::Coin);
         case Type::LifeResponse: return;
     }
 }
 
 void UiMessageSlot::SendGfift(const std::string& sendType, FriendRequests::Wording wording) const {
-    Answer(std::move(wording),
-           [sendType](const std::string& dialogResult) { return FriendRequests::SendGift(sendType, dialogResult); });
+    Answer(std::move(wording), [sendType](const std::string& dialogResult) {
+        return FriendRequests::SendGift(sendType, dialogResult);
+    });
 }
 
 void UiMessageSlot::SendKeys() const {
     std::vector<std::string> keys;
-    for (const Message& message : _data.msgs) keys.push_back(message.senduid + '=' + message.target_box.value_or(""));
+    for (const Message& message : _data.msgs)
+        keys.push_back(message.senduid + '=' + message.target_box.value_or(""));
     Protocols::Send_key packet;
     packet.serialized = fmt::to_string(fmt::join(keys, "&"));
     Answer({"Check key from " + CoreServices::Data()->User.fb_name, "Sending key to cloud away"},
@@ -90,8 +93,11 @@ void UiMessageSlot::SendKeys() const {
 void UiMessageSlot::Answer(FriendRequests::Wording wording, Reply reply) const {
     std::vector<std::string> senders;
     for (const Message& message : _data.msgs) senders.push_back(message.senduid);
-    const auto send = [popup = _popup, type = _data.type, reply = std::move(reply)](const std::string& dialogResult) {
-        reply(dialogResult)->Subscribe(popup, [popup, type](const NetMgr::Result&) { popup->RemoveMsg(type); });
+    const auto send = [popup = _popup, type = _data.type,
+                       reply = std::move(reply)](const std::string& dialogResult) {
+        reply(dialogResult)->Subscribe(popup, [popup, type](const NetMgr::Result&) {
+            popup->RemoveMsg(type);
+        });
     };
     FriendRequests::ShowDialog(senders, std::move(wording), {_popup, send});
 }

@@ -76,7 +76,8 @@ void UiRankSlot::LoadPicture() {
     const auto entry = known.find(_data->uid);
     _user_Image->texture = entry == known.end() ? nullptr : entry->second;
 
-    const auto show = [this, uid = _data->uid](const std::shared_ptr<Texture>& picture, int, const std::string&) {
+    const auto show = [this, uid = _data->uid](const std::shared_ptr<Texture>& picture, int,
+                                               const std::string&) {
         if (picture && uid == _data->uid) _user_Image->texture = picture;
     };
     ImgBufMgr::Instance()->GetFBImg(_data->uid, {this, show});
@@ -99,8 +100,11 @@ void UiRankSlot::ShowFriend(const RankData& data) const {
 }
 
 void UiRankSlot::Clk_CollectBtn() {
-    const auto collect = [this, card = _data](const std::string& dialogResult) { Collect(card, dialogResult); };
-    FriendRequests::ShowDialog({_data->uid}, {"Send coins!", "Help your friend out with coins"}, {this, collect});
+    const auto collect = [this, card = _data](const std::string& dialogResult) {
+        Collect(card, dialogResult);
+    };
+    FriendRequests::ShowDialog({_data->uid}, {"Send coins!", "Help your friend out with coins"},
+                               {this, collect});
 }
 
 void UiRankSlot::Collect(const std::shared_ptr<RankData>& card, const std::string& dialogResult) {
@@ -116,12 +120,13 @@ void UiRankSlot::Collect(const std::shared_ptr<RankData>& card, const std::strin
 
     Protocols::Collect_FriendBonus packet;
     packet.target_uid = card->uid;
-    CoreServices::Net()->Send(packet)->Subscribe(CoreServices::Data(), [hideButton](const NetMgr::Result& result) {
-        if (const auto coins = getCollectCoin(result.Data)) {
-            CoreServices::Data()->User.SetReward(CurrencyType::Coin, *coins);
-        }
-        hideButton();
-    });
+    CoreServices::Net()->Send(packet)->Subscribe(
+        CoreServices::Data(), [hideButton](const NetMgr::Result& result) {
+            if (const auto coins = getCollectCoin(result.Data)) {
+                CoreServices::Data()->User.SetReward(CurrencyType::Coin, *coins);
+            }
+            hideButton();
+        });
 }
 
 }  // namespace glacet

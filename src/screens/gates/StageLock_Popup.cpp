@@ -116,7 +116,8 @@ void StageLock_Popup::SetUi(State type) {
 
 void StageLock_Popup::SetLockSlot(int keyCnt, bool isLock) const {
     for (int slot = 1; slot <= kKeysPerGate; ++slot) {
-        Element<UiLockStage_Slot>(fmt::format("StageLock_Slot_{}", slot))->Init(nullptr, isLock && slot > keyCnt);
+        Element<UiLockStage_Slot>(fmt::format("StageLock_Slot_{}", slot))
+            ->Init(nullptr, isLock && slot > keyCnt);
     }
 }
 

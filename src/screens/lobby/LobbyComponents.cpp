@@ -28,8 +28,10 @@ namespace glacet {
 void RegisterLobbyComponents() {
     RegisterComponents<Hud_Lobby_Top, KeepAbove, UiLevelButton, UiLevelGrid, UiLevelTrail, UiStageBg>();
     RegisterComponents<InfiniteLife, UiHudLife, UiLockStage_Slot, UiSpin>();
-    RegisterComponents<UiBuyButton, UiHudCurrency, UiPackageItem, UiPackageSlot, UiStoreGroupSlot, UiStoreSlot>();
-    RegisterComponents<Hud_Lobby_Bottom, UiAskGridSlot, UiAskSlot, UiFbReqButton, UiMessageSlot, UiRankSlot>();
+    RegisterComponents<UiBuyButton, UiHudCurrency, UiPackageItem, UiPackageSlot, UiStoreGroupSlot,
+                       UiStoreSlot>();
+    RegisterComponents<Hud_Lobby_Bottom, UiAskGridSlot, UiAskSlot, UiFbReqButton, UiMessageSlot,
+                       UiRankSlot>();
 }
 
 }  // namespace glacet

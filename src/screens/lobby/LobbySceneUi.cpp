@@ -27,7 +27,7 @@ void LobbySceneUi::Init() {
 
     Element<UiLevelGrid>("LevelGrid")
         ->Init(CoreServices::Data()->User.Level(), Element<UiStageBg>("StageBg"), hudTop, hudBottom);
-    // TODO(board): TutorialManager::SceneState = State::Lobby
+    // TODO(tutorial): set TutorialManager's SceneState to State::Lobby
     // TODO(crosspromo): CPM::ShowCp; the template keeps the object "CrossPromotion" free for the icon
 }
 

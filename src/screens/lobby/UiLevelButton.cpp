@@ -26,7 +26,8 @@ void UiLevelButton::Configure(const Properties& properties) {
     _level_Button->OnClick.Add(this, &UiLevelButton::Clk_LevelBtn);
 }
 
-void UiLevelButton::Init(int stageLv, int level, int starPoint, bool active, bool isLight, UiLevelGrid* uiGrid) {
+void UiLevelButton::Init(int stageLv, int level, int starPoint, bool active, bool isLight,
+                         UiLevelGrid* uiGrid) {
     _stageLv = stageLv;
     _level = level;
     _starPoint = starPoint;

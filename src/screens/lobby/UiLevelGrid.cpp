@@ -23,7 +23,8 @@ std::string StarsText(const DataMgr& data, int stage) {
     const std::int64_t stars = data.GetLevelZoneStar(stage - 1);
     std::string text;
     for (int id = kKeysPerGate * (stage - 1) + 1; id <= kKeysPerGate * stage; ++id) {
-        const auto key = std::ranges::find(*keys, std::to_string(id), &std::pair<std::string, Starkey>::first);
+        const auto key =
+            std::ranges::find(*keys, std::to_string(id), &std::pair<std::string, Starkey>::first);
         if (key == keys->end()) continue;
         const std::int64_t needed = key->second.StarRequirement;
         text = fmt::format("{}/{}", std::min(stars, needed), needed);
@@ -102,7 +103,8 @@ bool UiLevelGrid::CheckStageLock(int stageLv) const {
     const bool hasJustPassedStage = StageData::IsLastStageGameLv(data.User.Level() - 1);
     const bool isOpened = FindIn(data.TboxOpenHistoryDic, stageLv) != nullptr;
     LogInfo(
-        "UiLevelGrid / DrawLevelBall() / StageLv: {}, IsExistTBoxOpenHistory: {}, IsLastPreGameLv: {}, CurKey: {}",
+        "UiLevelGrid / DrawLevelBall() / StageLv: {}, IsExistTBoxOpenHistory: {}, IsLastPreGameLv: {}, "
+        "CurKey: {}",
         stageLv, BoolText(isOpened), BoolText(hasJustPassedStage), data.GetStageKey(stageLv - 1));
     if (stageLv == 1 || !hasJustPassedStage || data.User.LevelZone != stageLv || isOpened) return false;
 

@@ -1,5 +1,6 @@
 /// The winding path of the map. It fills its parent, whatever the screen's shape, and spreads the children of
-/// `levelBall_List` evenly along a dotted curve. In a parent lower than `minHeight` all of it is drawn smaller.
+/// `levelBall_List` evenly along a dotted curve. In a parent lower than `minHeight` all of it is drawn
+/// smaller.
 ///
 ///     <UiLevelTrail dots="Dots" dot="Prefabs/UI/Lobby/TrailDot" dotSpacing="28"
 ///                   minHeight="560" padding="0 60 0 60" course="0.2 0  0.8 0.5  0.2 1"/>

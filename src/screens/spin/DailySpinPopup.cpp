@@ -56,8 +56,8 @@ void DailySpinPopup::SetUI() const {
     const bool isAtRest = !_prize;
     _freeSpin_Button->SetInteractable(isAtRest);
     _buySpin_Button->UiButton()->SetInteractable(isAtRest);
-    _adSpin_Button->UiButton()->SetInteractable(isAtRest &&
-                                                OmbrixAds::AdsDataMgr::Instance()->IsAdsAvailable(kPlacement));
+    _adSpin_Button->UiButton()->SetInteractable(
+        isAtRest && OmbrixAds::AdsDataMgr::Instance()->IsAdsAvailable(kPlacement));
 }
 
 void DailySpinPopup::RequestSpinData(std::string appEventSource, bool isAds) {
@@ -65,13 +65,16 @@ void DailySpinPopup::RequestSpinData(std::string appEventSource, bool isAds) {
     packet.uid = CoreServices::Data()->User.Uid;
     packet.ads = isAds ? "1" : "0";
     CoreServices::Net()->Send(packet)->Subscribe(
-        this, [this, source = std::move(appEventSource)](const NetMgr::Result& result) { OnSpinReply(result, source); });
+        this, [this, source = std::move(appEventSource)](const NetMgr::Result& result) {
+            OnSpinReply(result, source);
+        });
 }
 
 void DailySpinPopup::OnSpinReply(const NetResult& result, const std::string& appEventSource) {
     LogInfo("DailySpin NetResult: {}", result.Data);
     const auto reply = result.GetJSonData<DailySpinResult>();
-    if (!reply || reply->Error != 0 || !reply->User || !reply->User->DailySpin || !reply->User->FbUserInfo) return;
+    if (!reply || reply->Error != 0 || !reply->User || !reply->User->DailySpin || !reply->User->FbUserInfo)
+        return;
 
     CoreServices::GameEvent()->Fire(DailySpinEvent{appEventSource});
     const DailySpin_Data& spin = *reply->User->DailySpin;

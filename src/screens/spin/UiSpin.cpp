@@ -47,7 +47,8 @@ std::shared_ptr<Observable<int>> UiSpin::RunSpin(int slotIdx, Point pointType) {
 
     auto rxResult = std::make_shared<Subject<int>>();
     const auto moveLen = static_cast<float>(_endBlockIdx * kBlockHeight);
-    Tween::Value(_turning, 0, -moveLen, _moveTime, [this](float y) { _spin->transform.position.y = std::round(y); })
+    Tween::Value(_turning, 0, -moveLen, _moveTime,
+                 [this](float y) { _spin->transform.position.y = std::round(y); })
         .WithEase(Ease::OutQuad)
         .OnComplete([rxResult, slotIdx] {
             rxResult->OnNext(slotIdx);

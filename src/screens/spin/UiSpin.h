@@ -2,7 +2,8 @@
 ///
 ///     <UiSpin moveTime="2" endBlockIdx="14"/>
 ///
-/// The children of `slotImgs` lie a block apart, `endBlock_Image` being `endBlockIdx` blocks above the window.
+/// The children of `slotImgs` lie a block apart, `endBlock_Image` being `endBlockIdx` blocks above the
+/// window.
 #pragma once
 
 #include <memory>

@@ -16,7 +16,12 @@ StoreData ForAd(StoreType type, int count, AdsEventType placement) {
 
 StoreData GemPack(float price, int gems, const char* lid, const char* storeId, StoreData::ValueStep step,
                   Recommend recommend = Recommend::None) {
-    return {.count = gems, .cost = price, .lid = lid, .storeId = storeId, .recommend = recommend, .valueStep = step};
+    return {.count = gems,
+            .cost = price,
+            .lid = lid,
+            .storeId = storeId,
+            .recommend = recommend,
+            .valueStep = step};
 }
 
 StoreData CoinPack(float gems, int coins, const char* lid, StoreData::ValueStep step) {

@@ -36,7 +36,8 @@ UiContainer* Store_Popup::Open(StoreType type) {
     return CoreServices::Ui()->OpenPopup<Store_Popup>(UiType::Store, param);
 }
 
-void Store_Popup::BuyItem(std::string_view storeId, std::string lid, Action<bool> onComplete, bool isPackage) {
+void Store_Popup::BuyItem(std::string_view storeId, std::string lid, Action<bool> onComplete,
+                          bool isPackage) {
     Inject<ReceiptOutbox>().Buy(storeId, std::move(lid), isPackage, std::move(onComplete));
 }
 

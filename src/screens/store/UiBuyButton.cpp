@@ -35,7 +35,8 @@ void UiBuyButton::Clk_BuyBtn() {
 
     const UserData& user = CoreServices::Data()->User;
     const bool canPay = (costsGems ? user.Gem() : user.Coin()) >= _cost;
-    if (!canPay) callback = Store_Popup::Open(costsGems ? StoreData::StoreType::Gem : StoreData::StoreType::Coin);
+    if (!canPay)
+        callback = Store_Popup::Open(costsGems ? StoreData::StoreType::Gem : StoreData::StoreType::Coin);
     _rxBuy.OnNext(canPay);
 }
 

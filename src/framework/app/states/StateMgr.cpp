@@ -5,6 +5,7 @@
 #include "framework/app/states/StateFactory.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/ui/title/TitleSceneUi.h"
+#include "screens/lobby/LobbySceneUi.h"
 
 namespace glacet {
 namespace {
@@ -15,7 +16,11 @@ void OpenMainScreen(const StateBase& state) {
         UiMgr::Instance()->Open<TitleSceneUi>(type, state.SceneUiUiParam);
         return;
     }
-    // TODO(screens): open LobbySceneUi and PlaySceneUi with their own controllers
+    if (type == UiType::LobbySceneUi) {
+        UiMgr::Instance()->Open<LobbySceneUi>(type, state.SceneUiUiParam);
+        return;
+    }
+    // TODO(screens): open PlaySceneUi with its own controller
     if (type != UiType::Base) UiMgr::Instance()->Open<InitPopup>(type, state.SceneUiUiParam);
 }
 
