@@ -16,6 +16,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/PlatformComponents.h"
 #include "screens/lobby/LobbyComponents.h"
+#include "screens/play/LevelScreens.h"
 #include "screens/rewarded/RewardedComponents.h"
 #include "server/Server.h"
 #include "standin/services/Services.h"
@@ -39,6 +40,7 @@ void RegisterAllComponents() {
     RegisterAdsComponents();
     RegisterRewardedComponents();
     RegisterLobbyComponents();
+    RegisterLevelScreenComponents();
 }
 
 void InstallAll(Container& container) {
