@@ -1,6 +1,7 @@
 #include "framework/app/Installers.h"
 
 #include "ads/NoAdvertisements.h"
+#include "board/engine/GameEngine.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/MenuStates.h"
 #include "framework/app/states/PlayState.h"
@@ -10,6 +11,7 @@
 #include "framework/ui/UiBindContext.h"
 #include "platform/core/Log.h"
 #include "platform/inject/Container.h"
+#include "platform/scene/Template.h"
 #include "server/player/DataMgr.h"
 
 namespace glacet {
@@ -38,7 +40,8 @@ void StateInstaller(Container& container) {
 }
 
 void PlaySceneInstaller(Container& container) {
-    // TODO(board): BindProvider<GameEngine>, from its template and kept across scenes
+    container.BindProvider<GameEngine>(
+        [] { return Instantiate(GameEngine::kTemplate)->GetComponent<GameEngine>(); });
     container.Resolve<SignalBus>().Declare<InGameItemHistoryChanged>();
 }
 

@@ -1,8 +1,17 @@
 #include "framework/app/states/PlayState.h"
 
+#include "board/engine/GameEngine.h"
+#include "framework/app/CoreServices.h"
+#include "framework/services/AudioMgr.h"
 #include "platform/core/Log.h"
+#include "screens/play/PlaySceneUi.h"
+#include "server/player/DataMgr.h"
 
 namespace glacet {
+
+void PlayState::EngineLog::Show(std::string_view message) {
+    LogInfo(message);
+}
 
 void PlayState::Init() {
     LogInfo("[Init] PlayState");
@@ -10,12 +19,26 @@ void PlayState::Init() {
 
 void PlayState::Enter() {
     LogInfo("[Enter] PlayState");
-    // TODO(board): give the engine its log and catalogues, set the current level and start LoadLevel
+    const auto* param = GetParam<PlayStateParam>();
+    if (!param || !param->levelData) Fatal("The play state needs a level");
+
+    const DataMgr& data = *CoreServices::Data();
+    _engine = &Inject<GameEngine>();
+    _engine->Log = std::make_shared<EngineLog>();
+    _engine->Init(CoreServices::Audio(), data.ItemDatas, data.InGameDatas, data.BallDatas);
+
+    const auto uiParam = std::make_shared<PlaySceneUi::PlaySceneUiUiParam>();
+    uiParam->engine = _engine;
+    uiParam->magicItems = param->magicItems;
+    uiParam->extraMove = param->extraMove;
+    SceneUiUiParam = uiParam;
+
+    StartCoroutine(_engine->LoadLevel(*param->levelData, param->extraMove));
 }
 
 void PlayState::Exit() {
     LogInfo("[Exit] PlayState");
-    // TODO(board): clear the engine and the current level
+    if (_engine) _engine->Clear();
 }
 
 }  // namespace glacet

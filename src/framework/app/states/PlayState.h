@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "board/engine/IEngineLog.h"
 #include "framework/app/states/StateBase.h"
 
 namespace glacet {
 
+class GameEngine;
 struct LevelData;
 
 class PlayState final : public StateBase {
@@ -23,12 +25,20 @@ public:
         int extraMove = 0;
     };
 
+    class EngineLog final : public IEngineLog {
+    public:
+        void Show(std::string_view message) override;
+    };
+
     [[nodiscard]] std::string_view GetSceneName() const override { return "PlayScene"; }
     [[nodiscard]] UiType GetSceneUiType() const override { return UiType::PlaySceneUi; }
 
     void Init() override;
     void Enter() override;
     void Exit() override;
+
+private:
+    Handle<GameEngine> _engine;
 };
 
 }  // namespace glacet
