@@ -42,8 +42,9 @@ void RunItem_Popup::Cancel() {
     Close();
 }
 
-void RunItem_Popup::OnTryInGame(GameEngine::ItemState state, int /*iid*/) {
-    if (state == GameEngine::ItemState::End) Close();
+void RunItem_Popup::OnTryInGame(GameEngine::ItemState state, int iid) {
+    // The item before this one may end only now.
+    if (state == GameEngine::ItemState::End && _param.isInGameItem && iid == _param.iid) Close();
 }
 
 void RunItem_Popup::OnUsed(int iid) {

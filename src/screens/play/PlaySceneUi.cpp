@@ -98,6 +98,8 @@ void PlaySceneUi::OnLevelFailed(GameEngine::FailType type) const {
         CoreServices::Ui()->OpenPopup<InGameContinue_Popup>(UiType::InGameContinue,
                                                             InGameContinue_Popup::Param());
     } else if (type != None) {
+        // Too low a score cuts the finale short, and the engine then tells of no end to it.
+        Element<SkipFinaleUI>("SkipFinale")->OnFinaleEnded(false);
         InGameResult_Popup::OpenAsFailure(_param.engine);
     }
 }

@@ -11,10 +11,10 @@ class SkipFinaleUI final : public Component {
 public:
     void Configure(const Properties& properties) override;
     void Init(GameEngine* gameEngine);
+    void OnFinaleEnded(bool cleared) const;
 
 private:
     void OnFinaleStarted(bool cleared) const;
-    void OnFinaleEnded(bool cleared) const;
     void OnSkipButtonClicked() const;
 
     SceneObject* _skipTextObject = nullptr;

@@ -71,6 +71,10 @@ std::optional<std::string> Choose(T& member, std::span<const std::string_view> w
 }  // namespace
 
 std::optional<std::string> BackendOptions::Set(std::string_view key, std::string_view value) {
+    if (key == "levels") {
+        levelsFile = value;
+        return std::nullopt;
+    }
     if (key == "update") return Choose(update, kUpdateWords, key, value);
     if (key == "promotion") return Choose(promotion, kPromotionWords, key, value);
 

@@ -22,6 +22,8 @@ struct BackendOptions {
     std::filesystem::path dataFolder;
     /// Holds `data/catalogue/`, `levels/` and `promo/`.
     std::filesystem::path assetsFolder;
+    /// levels: a catalogue to serve in place of the game's own levels. It is read once, like the folders.
+    std::filesystem::path levelsFile;
     std::uint64_t seed = 1;
     /// Unix time in seconds, asked for on the servers' thread. The system's clock while it is unset.
     std::function<std::int64_t()> now;

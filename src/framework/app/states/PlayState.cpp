@@ -22,10 +22,11 @@ void PlayState::Enter() {
     const auto* param = GetParam<PlayStateParam>();
     if (!param || !param->levelData) Fatal("The play state needs a level");
 
-    const DataMgr& data = *CoreServices::Data();
+    DataMgr& data = *CoreServices::Data();
     _engine = &Inject<GameEngine>();
     _engine->Log = std::make_shared<EngineLog>();
     _engine->Init(CoreServices::Audio(), data.ItemDatas, data.InGameDatas, data.BallDatas);
+    data.SetCurrentLevelData(*param->levelData);
 
     const auto uiParam = std::make_shared<PlaySceneUi::PlaySceneUiUiParam>();
     uiParam->engine = _engine;
@@ -38,7 +39,9 @@ void PlayState::Enter() {
 
 void PlayState::Exit() {
     LogInfo("[Exit] PlayState");
-    if (_engine) _engine->Clear();
+    if (!_engine) return;
+    _engine->Clear();
+    CoreServices::Data()->SetCurrentLevelData(std::nullopt);
 }
 
 }  // namespace glacet

@@ -6,22 +6,20 @@
 #include "framework/ui/UiMgr.h"
 #include "framework/ui/title/TitleSceneUi.h"
 #include "screens/lobby/LobbySceneUi.h"
+#include "screens/play/PlaySceneUi.h"
 
 namespace glacet {
 namespace {
 
 void OpenMainScreen(const StateBase& state) {
     const UiType type = state.GetSceneUiType();
-    if (type == UiType::TitleSceneUi) {
-        UiMgr::Instance()->Open<TitleSceneUi>(type, state.SceneUiUiParam);
-        return;
+    UiMgr& ui = *UiMgr::Instance();
+    switch (type) {
+        case UiType::TitleSceneUi: ui.Open<TitleSceneUi>(type, state.SceneUiUiParam); break;
+        case UiType::LobbySceneUi: ui.Open<LobbySceneUi>(type, state.SceneUiUiParam); break;
+        case UiType::PlaySceneUi: ui.Open<PlaySceneUi>(type, state.SceneUiUiParam); break;
+        default: break;
     }
-    if (type == UiType::LobbySceneUi) {
-        UiMgr::Instance()->Open<LobbySceneUi>(type, state.SceneUiUiParam);
-        return;
-    }
-    // TODO(screens): open PlaySceneUi with its own controller
-    if (type != UiType::Base) UiMgr::Instance()->Open<InitPopup>(type, state.SceneUiUiParam);
 }
 
 }  // namespace

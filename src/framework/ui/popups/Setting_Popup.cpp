@@ -12,6 +12,7 @@
 #include "platform/net/Url.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "screens/result/LevelFail_Popup.h"
 #include "server/account/AuthMgr.h"
 #include "server/account/apple/AppleLoginMgr.h"
 #include "server/account/deletion/DeleteAccountManager.h"
@@ -120,8 +121,7 @@ void Setting_Popup::Clk_QuitBtn() const {
     const auto* param = GetParam<SettingParam>();
     if (state != State::Play || !param) return;
     CoreServices::GameEvent()->Fire(LevelQuitEvent{param->level, param->_progress});
-    // TODO(screens): open LevelFail_Popup with LevelFailParam of param->level, IsQuittingLevel true,
-    // param->Engine
+    LevelFail_Popup::Open(param->level, param->Engine, true);
 }
 
 }  // namespace glacet

@@ -18,8 +18,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 const Json& Assets::Table(const std::string& name) {
     const auto [table, isNew] = _tables.try_emplace(name);
     if (isNew) {
-        const auto folder = _folder / (name == "game" ? "levels" : "data/catalogue");
-        table->second = ParseObject(ReadFile(folder / (name + ".json")).value_or(""));
+        const auto file = name == "game" ? _levelsFile : _folder / "data/catalogue" / (name + ".json");
+        table->second = ParseObject(ReadFile(file).value_or(""));
     }
     return table->second;
 }

@@ -12,7 +12,10 @@ namespace glacet::standin::backend {
 /// The files that the servers hand out: catalogues, read when first needed and then kept, and media.
 class Assets {
 public:
-    explicit Assets(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    /// Without `levelsFile` the levels are those in the folder.
+    Assets(std::filesystem::path folder, const std::filesystem::path& levelsFile)
+        : _folder(std::move(folder)),
+          _levelsFile(levelsFile.empty() ? _folder / "levels/game.json" : levelsFile) {}
 
     /// A catalogue's records by their ids; "game" is that of the levels. A missing file is an empty one.
     const Json& Table(const std::string& name);
@@ -25,6 +28,7 @@ public:
 
 private:
     std::filesystem::path _folder;
+    std::filesystem::path _levelsFile;
     std::map<std::string, Json> _tables;
 };
 

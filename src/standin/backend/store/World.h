@@ -17,7 +17,7 @@ struct World {
     explicit World(BackendOptions given)
         : options(std::move(given)),
           database(options.dataFolder.empty() ? "" : options.dataFolder / "backend.sqlite"),
-          assets(options.assetsFolder) {}
+          assets(options.assetsFolder, options.levelsFile) {}
 
     BackendOptions options;
     Database database;
