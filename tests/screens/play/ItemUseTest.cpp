@@ -1,0 +1,160 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "board/data/GemType.h"
+#include "board/grid/Cell.h"
+#include "framework/app/CoreServices.h"
+#include "platform/net/HttpClient.h"
+#include "server/player/DataMgr.h"
+#include "support/LevelJourneyTest.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kHammer = 2;
+constexpr int kWhirlwind = 3;
+constexpr int kDropper = 5;
+
+class ItemUseTest : public LevelJourneyTest {
+protected:
+    static int Owned(int iid) { return CoreServices::Data()->GetInGameItemCnt(iid); }
+
+    /// Taps the first plain gem that is not of `otherThan`, and gives its colour.
+    static std::string TapGem(const std::string& otherThan = {}) {
+        const Json cells = StateAt("/board/cells");
+        for (const Cell cell : kVisibleCells) {
+            const std::string code = cells[cell.row - Config::START_ROW][cell.col]["code"];
+            if (!GEM_TYPE::IsColor(code) || code == otherThan) continue;
+            EXPECT_TRUE(Drive(fmt::format("tap {} {}\nwait 1", cell.row, cell.col)));
+            return code;
+        }
+        ADD_FAILURE() << "There is no such gem.";
+        return {};
+    }
+};
+
+TEST_F(ItemUseTest, EachBoosterIsChargedOnceAndCancellingIsFree) {
+    LaunchAt(kAllUnlocked, {}, "--set standin.backend.start_gems=200");
+    ASSERT_TRUE(StartLevel());
+    int gems = 200;
+    for (int slot = 1; const int price : {20, 20, 35, 40}) {
+        SCOPED_TRACE(slot);
+        const std::string press = fmt::format("click Booster_{}\n", slot++);
+        const int score = StateAt("/board/score");
+        ASSERT_TRUE(Drive(press + "until RunItem 1\nclick Cancel_Button\nexpect /ui [\"PlaySceneUi\"]"));
+        EXPECT_EQ(StateAt("/player/gem"), gems);
+
+        ASSERT_TRUE(Drive(press));
+        TapGem();
+        ASSERT_TRUE(Drive("until ready"));
+        EXPECT_GT(StateAt("/board/score"), score);
+        EXPECT_EQ(StateAt("/player/gem"), gems -= price);
+        // It is locked for the rest of the level.
+        ASSERT_TRUE(Drive(press + "expect /ui [\"PlaySceneUi\"]"));
+    }
+    EXPECT_THAT(Sent("ma_exchange_gem", "target_id"), ElementsAre("1", "2", "3", "29"));
+    EXPECT_EQ(StateAt("/board/moves"), 20);
+}
+
+TEST_F(ItemUseTest, ABoosterChosenBeforeTheLevelIsFreeOnceAndThenForSale) {
+    LaunchAt(kAllUnlocked, {}, "--set standin.backend.start_gems=0");
+    ASSERT_TRUE(OpenLevelStart());
+    EXPECT_TRUE(Drive(R"(click Item_Slot_2
+                         click Play_Button
+                         until ready
+                         # shows: x1
+                         click Booster_2
+                         # shows: Touch any single row
+                         tap 12 3
+                         until ready
+                         # hides: x1
+                         click Booster_2
+                         expect /ui ["PlaySceneUi","Store"])"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "calltype"), IsEmpty());
+}
+
+TEST_F(ItemUseTest, TheBoosterOfAnAdvertisementUsesUpNoSlot) {
+    LaunchAt(kAllUnlocked);
+    ASSERT_TRUE(OpenLevelStart());
+    EXPECT_TRUE(Drive(R"(click Item_Slot_4
+                         click Play_Button
+                         until ready
+                         click Booster_4
+                         click Cancel_Button
+                         click adButton
+                         wait 6
+                         click Close_Button
+                         until RunItem
+                         tap 12 3
+                         until ready
+                         expect /ui ["PlaySceneUi"]
+                         expect /player/gem 50
+                         # hides: Booster
+                         # shows: x1)"));
+}
+
+TEST_F(ItemUseTest, HammerAndDropperAreChargedOnceAndCancellingIsFree) {
+    LaunchAt(kAllUnlocked);
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive(R"(click InGameItem_1
+                         # shows: The Hammer
+                         click Cancel_Button
+                         click InGameItem_3
+                         click Cancel_Button
+                         click InGameItem_1
+                         click Booster_1
+                         expect /ui ["PlaySceneUi","RunItem"]
+                         tap 12 3
+                         wait 1
+                         until ready
+                         expect /ui ["PlaySceneUi"]
+                         # shows: x2)"));
+
+    ASSERT_TRUE(Drive("click InGameItem_3"));
+    TapGem(TapGem());
+    EXPECT_EQ(StateAt("/ui"), Json({"PlaySceneUi"}));
+    EXPECT_THAT(Sent("ma_use_item", "iid"), ElementsAre("2", "5"));
+    EXPECT_EQ(Owned(kHammer), 2);
+    EXPECT_EQ(Owned(kDropper), 2);
+}
+
+TEST_F(ItemUseTest, TheWhirlwindIsChargedWhenArmedAndOnlyOnce) {
+    LaunchAt(kAllUnlocked);
+    ASSERT_TRUE(StartLevel());
+    const Json before = StateAt("/board/cells");
+    ASSERT_TRUE(Drive("click InGameItem_2\nclick InGameItem_2\n# shows: to shuffle"));
+    EXPECT_EQ(Owned(kWhirlwind), 2);
+    ASSERT_TRUE(Drive("tap 12 3\nwait 2\nuntil ready\n# hides: to shuffle\nexpect /board/moves 20"));
+    EXPECT_NE(StateAt("/board/cells"), before);
+    EXPECT_THAT(Sent("ma_use_item", "iid"), ElementsAre("3"));
+}
+
+TEST_F(ItemUseTest, AnItemIsCountedAlsoWhenTheReplyOutlastsItsPopup) {
+    LaunchAt(kAllUnlocked);
+    ASSERT_TRUE(StartLevel());
+    HttpClient::Current().HoldReplies("ma_use_item", 3);
+    ASSERT_TRUE(Drive("click InGameItem_1\ntap 12 3\nwait 2\nexpect /ui [\"PlaySceneUi\"]"));
+    EXPECT_EQ(Owned(kHammer), 3);
+    ASSERT_TRUE(Drive("wait 2"));
+    EXPECT_EQ(Owned(kHammer), 2);
+}
+
+TEST_F(ItemUseTest, AnItemThatHasRunOutIsOfferedForGems) {
+    LaunchAt(kAllUnlocked, {}, "--set standin.backend.start_items=0");
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive(R"(click InGameItem_3
+                         until ItemInfo 1
+                         # shows: Dropper
+                         click Buy_Blue_Button
+                         expect /ui ["PlaySceneUi"]
+                         expect /player/gem 31
+                         # shows: x3
+                         click InGameItem_3
+                         until RunItem 1)"));
+}
+
+}  // namespace
+}  // namespace glacet
