@@ -71,7 +71,7 @@ void PurchaseStandIn::InitiatePurchase(const Product& product) {
     ShowDialog({.service = "App store",
                 .title = product.localizedTitle,
                 .message = fmt::format(
-                    "In-app purchase in Glacet\n${:.2f}\nThis is a pretend store: no money moves.",
+                    "Buy this in Glacet for ${:.2f}?\nThe store is pretend: no money moves.",
                     product.localizedPrice),
                 .choices = {{"Buy_Button", "Buy", {_listenerLifetime, pay}},
                             {"Close_Button", "Cancel", {_listenerLifetime, cancel}}}});

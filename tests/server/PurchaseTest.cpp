@@ -1,0 +1,128 @@
+#include "ads/analytics/AnalyticsEvents.h"
+#include "framework/app/GameEventManager.h"
+#include "platform/inject/Container.h"
+#include "server/AccountTest.h"
+#include "server/account/AuthMgr.h"
+#include "server/store/BillMgr.h"
+#include "server/store/ReceiptOutbox.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Purchase : public AccountTest {
+protected:
+    void BuyPackage() {
+        Inject<ReceiptOutbox>().Buy("qv_130_jewel_shop_package", std::to_string(Data().ShopPackageDatas.at(0).Pid), true,
+                                    {this, [this](bool isGranted) { verdicts.push_back(isGranted); }});
+    }
+
+    /// The members behind the envelope.
+    static std::vector<std::string> SentFields() {
+        std::vector<std::string> keys;
+        const Json packet = PacketTo("buy_jewel");
+        for (const auto& member : packet.items()) keys.push_back(member.key());
+        keys.erase(keys.begin(), std::ranges::find(keys, "zip") + 1);
+        return keys;
+    }
+
+    std::vector<bool> verdicts;
+};
+
+TEST_F(Purchase, EachPlatformSendsItsOwnProofAndIsCredited) {
+    Launch();
+    ASSERT_TRUE(LogIn("guest"));
+    const int items = Data().GetInGameItemCnt(Data().ShopPackageDatas.at(0).Iid1);
+    BuyPackage();
+    ASSERT_TRUE(Drive("# shows: $9.99\n click Buy_Button\n expect /player/gem 180"));
+    EXPECT_THAT(SentFields(), ElementsAre("pid", "signature", "signed_data"));
+    EXPECT_TRUE(PacketTo("buy_jewel")["signed_data"].is_object());
+    EXPECT_TRUE(Data().IsPaidUser);
+    EXPECT_GT(Data().GetInGameItemCnt(Data().ShopPackageDatas.at(0).Iid1), items);
+
+    Launch("--platform ios");
+    ASSERT_TRUE(LogIn("guest"));
+    EXPECT_EQ(RequestsTo("buy_jewel"), 0U);
+    BuyPackage();
+    ASSERT_TRUE(Drive("click Buy_Button\n expect /player/gem 310"));
+    EXPECT_THAT(SentFields(), ElementsAre("pid", "receipt", "iap_item"));
+    EXPECT_THAT(verdicts, ElementsAre(true, true));
+}
+
+TEST_F(Purchase, AnUnansweredReceiptIsSentAgainUntilItIsAnsweredAndCreditedOnce) {
+    int gems = 50;
+    for (const char* fault : {"drop", "lose", "rubbish"}) {
+        Launch(fmt::format("--set 'standin.faults=buy_jewel {}'", fault));
+        ASSERT_TRUE(LogIn("guest"));
+        BuyPackage();
+        ASSERT_TRUE(Drive("click Buy_Button"));
+        EXPECT_EQ(StateAt("/player/gem"), gems);
+
+        for (const auto& [options, requests] :
+             {std::pair{"--set 'standin.faults=buy_jewel 500'", 1U}, std::pair{"", 1U}, std::pair{"", 0U}}) {
+            Launch(options);
+            ASSERT_TRUE(LogIn("guest"));
+            EXPECT_EQ(RequestsTo("buy_jewel"), requests) << fault;
+        }
+        gems += 130;
+        EXPECT_EQ(StateAt("/player/gem"), gems) << fault;
+    }
+}
+
+TEST_F(Purchase, AnUnansweredReceiptWaitsForTheAccountThatPaid) {
+    Launch("--set 'standin.faults=buy_jewel drop'");
+    ASSERT_TRUE(LogIn("guest"));
+    BuyPackage();
+    ASSERT_TRUE(Drive("click Buy_Button"));
+
+    Launch();
+    ASSERT_TRUE(LogIn("facebook"));
+    EXPECT_EQ(RequestsTo("buy_jewel"), 0U);
+    CoreServices::Auth()->Try_FB_Login();
+    ASSERT_TRUE(LogIn("guest"));
+    EXPECT_EQ(StateAt("/player/gem"), 180);
+}
+
+TEST_F(Purchase, OneThatIsCancelledOrDeclinedIsAnnouncedAndReportsNothing) {
+    Launch("--set standin.purchase.fail=payment");
+    ASSERT_TRUE(LogIn("guest"));
+    std::vector<double> prices;
+    CoreServices::GameEvent()->RegisterEvent<PurchaseInitiatedEvent>(
+        this, [&](const PurchaseInitiatedEvent& event) { prices.push_back(event.ProductParam.localizedPrice); });
+    for (const char* button : {"Close_Button", "Buy_Button"}) {
+        BuyPackage();
+        ASSERT_TRUE(Drive(fmt::format("click {}\n wait 1", button)));
+    }
+    EXPECT_THAT(prices, ElementsAre(9.99, 9.99));
+    EXPECT_THAT(verdicts, IsEmpty());
+    EXPECT_EQ(RequestsTo("buy_jewel"), 0U);
+}
+
+TEST_F(Purchase, ADeferredOneIsCreditedWhenItIsApproved) {
+    Launch("--set standin.purchase.fail=defer");
+    ASSERT_TRUE(LogIn("guest"));
+    BuyPackage();
+    EXPECT_TRUE(Drive("click Buy_Button\n expect /player/gem 50\n wait 11\n expect /player/gem 180"));
+    EXPECT_TRUE(log.Contains("Purchase deferred: qv_130_jewel_shop_package"));
+}
+
+TEST_F(Purchase, WithoutAStoreOrAProductOnlyAnErrorIsLogged) {
+    Launch("--set standin.purchase.fail=unavailable");
+    ASSERT_TRUE(Drive("until TitleSceneUi"));
+    CoreServices::Bill()->Purchase("glacet_gems_7", {});
+    EXPECT_TRUE(Drive("wait 1\n # hides: STAND-IN"));
+
+    Launch();
+    ASSERT_TRUE(Drive("until TitleSceneUi"));
+    CoreServices::Bill()->Purchase("glacet_gems_99", {});
+    EXPECT_TRUE(Drive("wait 1\n # hides: STAND-IN"));
+    EXPECT_THAT(log.errors, ElementsAre("Billing disabled!", testing::HasSubstr("not initialized"), testing::HasSubstr("glacet_gems_99")));
+
+    EXPECT_FALSE(BillMgr::IsExistSignature("a", "x"));
+    EXPECT_TRUE(BillMgr::IsExistSignature("a", "x"));
+}
+
+}  // namespace
+}  // namespace glacet
