@@ -46,7 +46,8 @@ TEST_F(SystemPopups, TheTrackingPrePromptReportsOnlyARefusal) {
 TEST_F(SystemPopups, TheUpdateButtonOpensTheStorePage) {
     Launch("--set standin.backend.update=forced --set links.store=store.test");
     ASSERT_TRUE(Drive("until Update\n click Update_Button"));
-    EXPECT_THAT(Device::OpenedUrls(), ElementsAre("https://store.test/store/apps/details?id=com.ombrix.glacet"));
+    EXPECT_THAT(Device::OpenedUrls(),
+                ElementsAre("https://store.test/store/apps/details?id=com.ombrix.glacet"));
 }
 
 TEST_F(SystemPopups, TheSettingsStoreASwitchOnlyWhenItIsTurned) {
@@ -62,7 +63,8 @@ TEST_F(SystemPopups, TheSettingsStoreASwitchOnlyWhenItIsTurned) {
     EXPECT_FALSE(CoreServices::Audio()->IsPlayBGM);
     EXPECT_TRUE(SaveGame().Has("Setting_IsPlayBGM"));
     EXPECT_FALSE(SaveGame().Has("Setting_IsPlaySound"));
-    EXPECT_THAT(Device::OpenedUrls(), ElementsAre("https://help.test/hc/en-us/requests/new", "https://maker.test/pp.html"));
+    EXPECT_THAT(Device::OpenedUrls(),
+                ElementsAre("https://help.test/hc/en-us/requests/new", "https://maker.test/pp.html"));
     EXPECT_EQ(Device::Clipboard(), Data().User.Mid);
     EXPECT_TRUE(Drive("click Quit_Button\n until TitleSceneUi 1"));
 }

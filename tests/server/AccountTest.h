@@ -37,7 +37,10 @@ protected:
 
     /// The next request to the script gets this reply.
     static void AnswerOnce(std::string script, std::string body) {
-        Backend().AddFault({.path = std::move(script), .kind = standin::Fault::Kind::Body, .times = 1, .body = std::move(body)});
+        Backend().AddFault({.path = std::move(script),
+                            .kind = standin::Fault::Kind::Body,
+                            .times = 1,
+                            .body = std::move(body)});
     }
     static void AddFault(const std::string& words) { ASSERT_EQ(Backend().AddFault(words), std::nullopt); }
 };

@@ -82,7 +82,8 @@ TEST_F(Deletion, APendingAccountMetInTheLobbyIsLeftOrRestored) {
     ASSERT_TRUE(LogIn("apple"));
 
     CoreServices::Auth()->Try_FB_Login();
-    ASSERT_TRUE(Drive("click Continue_Button\n until DeleteAccountLeft\n key Escape\n wait 1\n expect /app \"Lobby\""));
+    ASSERT_TRUE(Drive(
+        "click Continue_Button\n until DeleteAccountLeft\n key Escape\n wait 1\n expect /app \"Lobby\""));
     EXPECT_EQ(CurrentLoginKind(), LoginKind::APPLE);
 
     CoreServices::Auth()->Try_FB_Login();
@@ -95,8 +96,10 @@ TEST_F(Deletion, APendingAccountMetInTheLobbyIsLeftOrRestored) {
 }
 
 TEST_F(Deletion, TheButtonNeedsTheEditorTheConsoleOrTheServersWordOnIos) {
-    const std::pair<const char*, bool> cases[] = {
-        {"android", false}, {"editor", true}, {"ios", true}, {"ios --set standin.backend.deletion_button=false", false}};
+    const std::pair<const char*, bool> cases[] = {{"android", false},
+                                                  {"editor", true},
+                                                  {"ios", true},
+                                                  {"ios --set standin.backend.deletion_button=false", false}};
     for (const auto& [platform, isEnabled] : cases) {
         Launch(fmt::format("--platform {}", platform));
         ASSERT_TRUE(Drive("until TitleSceneUi"));

@@ -28,9 +28,10 @@ TEST_F(Facebook, PicturesAreDownloadedIntoPlainFilesOnly) {
     EXPECT_TRUE(Data().FriendTextureDic.contains(kAnna));
 
     std::vector<int> widths;
-    const ImgBufMgr::ResponseImgDelegate note(this, [&](const std::shared_ptr<Texture>& picture, int, const std::string&) {
-        widths.push_back(picture ? picture->Width() : 0);
-    });
+    const ImgBufMgr::ResponseImgDelegate note(
+        this, [&](const std::shared_ptr<Texture>& picture, int, const std::string&) {
+            widths.push_back(picture ? picture->Width() : 0);
+        });
     ImgBufMgr& pictures = *ImgBufMgr::Instance();
     const std::string url = ImgBufMgr::GetFbURL(kAnna);
     EXPECT_THAT(url, HasSubstr("/v8.0/10150000000001/picture?width=50&height=50&access_token="));
@@ -44,15 +45,19 @@ TEST_F(Facebook, PicturesAreDownloadedIntoPlainFilesOnly) {
 
 TEST_F(Facebook, AppRequestsReportWhomTheyReached) {
     std::vector<std::string> results;
-    FacebookTools::AppRequest("1,,2", "Help", "Keys")->Subscribe(this, [&](const std::string& raw) { results.push_back(raw); });
+    FacebookTools::AppRequest("1,,2", "Help", "Keys")->Subscribe(this, [&](const std::string& raw) {
+        results.push_back(raw);
+    });
     ASSERT_TRUE(Drive("# shows: To 2 friends\n click Send_Button"));
     for (const char* button : {"Send_Button", "Close_Button"}) {
-        Manager().AppRequest({"3", "4"}, "Keys", "Help", 7, {this, [&](bool isFound, int type, const std::string& ids) {
-            results.push_back(fmt::format("{} {} {}", isFound, type, ids));
-        }});
+        Manager().AppRequest({"3", "4"}, "Keys", "Help", 7,
+                             {this, [&](bool isFound, int type, const std::string& ids) {
+                                  results.push_back(fmt::format("{} {} {}", isFound, type, ids));
+                              }});
         ASSERT_TRUE(Drive(fmt::format("click {}", button)));
     }
-    EXPECT_THAT(results, ElementsAre(standin::Backend::AppRequestResult({"1", "2"}), "true 7 3,4", "false 7 "));
+    EXPECT_THAT(results,
+                ElementsAre(standin::Backend::AppRequestResult({"1", "2"}), "true 7 3,4", "false 7 "));
 }
 
 TEST_F(Facebook, AFailedFriendsQueryKeepsTheFriends) {
@@ -62,8 +67,8 @@ TEST_F(Facebook, AFailedFriendsQueryKeepsTheFriends) {
     std::vector<std::string> answers;
     for (int query = 0; query < 3; ++query) {
         Manager().Request_FriendList({this, [&](bool isUsable, const FacebookManager::FriendList& friends) {
-            answers.push_back(fmt::format("{} {}", isUsable, friends.size()));
-        }});
+                                          answers.push_back(fmt::format("{} {}", isUsable, friends.size()));
+                                      }});
     }
     Manager().Request_UserName(kAnna, {this, [&](const std::string& name) { answers.push_back(name); }});
     ASSERT_TRUE(Drive("wait 0.1"));

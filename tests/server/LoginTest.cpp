@@ -25,7 +25,8 @@ protected:
     static void Spoil(const std::string& script, const std::string& trouble) {
         const std::map<std::string, std::string> replies{
             {"noData", R"({"return_code":0})"},
-            {"wrongTypes", R"({"return_code":0,"return_data":{"game":{"1":7},"update":[1],"withdraw_btn":"yes",
+            {"wrongTypes",
+             R"({"return_code":0,"return_data":{"game":{"1":7},"update":[1],"withdraw_btn":"yes",
                                "member":{"mid":"1","coin":"77"},"max_level":{"a":1}}})"},
         };
         if (trouble == "slow") return HttpClient::Current().HoldReplies(script, 100);
@@ -37,7 +38,8 @@ protected:
     static void TryToGetIn(const std::string& loginButton) {
         for (const std::string& button :
              std::vector<std::string>{"Yes_Button", "Start_Button", loginButton, "Continue_Button"}) {
-            if (StateAt("/app") == "Title" && Drive("click " + button)) Runtime::Current().RunFor(kPastTheTimeOut);
+            if (StateAt("/app") == "Title" && Drive("click " + button))
+                Runtime::Current().RunFor(kPastTheTimeOut);
         }
     }
 };
@@ -62,12 +64,13 @@ TEST_P(TroubledLogin, NeitherHangsNorStoresAnythingAndGetsInOnceTheServerIsSound
     EXPECT_FALSE(Data().LevelDataDic.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachStep, TroubledLogin,
-    testing::Combine(testing::Values("guestLogin_Btn", "fbLogin_Btn"),
-                     testing::Values("ma_get_game_data", "ma_get_version", "ma_set_withdraw", "ma_get_user_auth", "ma_get_user_data"),
-                     testing::Values("drop", "slow", "rubbish", "noData", "wrongTypes")),
-    [](const auto& info) { return fmt::format("{}", fmt::join(info.param, "_")); });
+INSTANTIATE_TEST_SUITE_P(EachStep, TroubledLogin,
+                         testing::Combine(testing::Values("guestLogin_Btn", "fbLogin_Btn"),
+                                          testing::Values("ma_get_game_data", "ma_get_version",
+                                                          "ma_set_withdraw", "ma_get_user_auth",
+                                                          "ma_get_user_data"),
+                                          testing::Values("drop", "slow", "rubbish", "noData", "wrongTypes")),
+                         [](const auto& info) { return fmt::format("{}", fmt::join(info.param, "_")); });
 
 TEST_F(Login, OutlastsAnOutageOfEveryServerWithARememberedLogin) {
     Launch();
@@ -90,11 +93,16 @@ TEST_F(Login, AuthenticationGoesOnAndStoresByItsCode) {
         std::string userId;
         LoginKind kind;
     };
-    for (const Case& expected : {Case{0, true, "u", LoginKind::APPLE}, Case{4, true, "u", LoginKind::GUEST},
-                                 Case{1004, true, "", LoginKind::GUEST}, Case{5, false, "", LoginKind::GUEST}}) {
+    for (const Case& expected :
+         {Case{0, true, "u", LoginKind::APPLE}, Case{4, true, "u", LoginKind::GUEST},
+          Case{1004, true, "", LoginKind::GUEST}, Case{5, false, "", LoginKind::GUEST}}) {
         Launch();
         ASSERT_TRUE(Drive("until TitleSceneUi"));
-        AnswerOnce("user_auth", fmt::format(R"({{"return_code":{},"return_data":{{"user_id":"u","new":0,"before_provider":"Apple"}}}})", expected.code));
+        AnswerOnce(
+            "user_auth",
+            fmt::format(
+                R"({{"return_code":{},"return_data":{{"user_id":"u","new":0,"before_provider":"Apple"}}}})",
+                expected.code));
         bool wentOn = false;
         CoreServices::Auth()->TryAuth({this, [&] { wentOn = true; }});
         ASSERT_TRUE(Drive("wait 0.1"));
@@ -120,7 +128,9 @@ TEST_F(Login, ARefusedLoginIsLoggedOutAndStaysOnTheTitle) {
 
 TEST_F(Login, TheFriendsPermissionCanBeDeclinedAndGrantedLater) {
     Launch();
-    ASSERT_TRUE(Drive("until TitleSceneUi\n click Start_Button\n click fbLogin_Btn\n click WithoutFriends_Button\n until LobbySceneUi"));
+    ASSERT_TRUE(
+        Drive("until TitleSceneUi\n click Start_Button\n click fbLogin_Btn\n click WithoutFriends_Button\n "
+              "until LobbySceneUi"));
     EXPECT_FALSE(AuthMgr::IsFbLoginWithFriendPermission());
     EXPECT_EQ(RequestsTo("/me/friends"), 0U);
 
@@ -140,15 +150,19 @@ TEST_F(Login, ARememberedFacebookLoginLoadsItsFriendsOrIsAskedForAgain) {
 
     Backend().RevokeTokens();
     Launch();
-    EXPECT_TRUE(Drive("wait 3\n click Continue_Button\n until TitleSceneUi\n click Start_Button\n until LobbySceneUi 1"));
+    EXPECT_TRUE(Drive(
+        "wait 3\n click Continue_Button\n until TitleSceneUi\n click Start_Button\n until LobbySceneUi 1"));
 }
 
 TEST_F(Login, APlatformThatFailsLeavesTheGuestsWayOpen) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"social.fail=init", "fbLogin_Btn"}, {"social.fail=login", "fbLogin_Btn"}, {"signin.fail=signin", "appleLogin_Btn"}};
+    const std::pair<const char*, const char*> cases[] = {{"social.fail=init", "fbLogin_Btn"},
+                                                         {"social.fail=login", "fbLogin_Btn"},
+                                                         {"signin.fail=signin", "appleLogin_Btn"}};
     for (const auto& [setting, button] : cases) {
         Launch(fmt::format("--platform ios --set standin.{}", setting));
-        ASSERT_TRUE(Drive(fmt::format("until TitleSceneUi\n click Start_Button\n click {}\n wait 1\n expect /ui [\"TitleSceneUi\"]", button)));
+        ASSERT_TRUE(Drive(fmt::format(
+            "until TitleSceneUi\n click Start_Button\n click {}\n wait 1\n expect /ui [\"TitleSceneUi\"]",
+            button)));
         EXPECT_TRUE(LogIn("guest")) << setting;
     }
 }
@@ -183,15 +197,18 @@ TEST_F(Login, TheReportedIdentityFollowsTheLoginAndNoSecretReachesTheLog) {
     ASSERT_TRUE(LogIn("apple"));
     EXPECT_EQ(identity.UserId(), AppleLoginMgr::Instance()->UserID());
     CoreServices::Auth()->Try_FB_Login();
-    ASSERT_TRUE(Drive("click Continue_Button\n until TitleSceneUi\n click Start_Button\n until LobbySceneUi"));
+    ASSERT_TRUE(
+        Drive("click Continue_Button\n until TitleSceneUi\n click Start_Button\n until LobbySceneUi"));
     EXPECT_EQ(identity.UserId(), FacebookManager::Instance()->UserId());
     EXPECT_EQ(identity.PUserId(), Device::UniqueIdentifier());
 
-    Inject<ReceiptOutbox>().Buy("qv_130_jewel_shop_package", std::to_string(Data().ShopPackageDatas.at(0).Pid), true);
+    Inject<ReceiptOutbox>().Buy("qv_130_jewel_shop_package",
+                                std::to_string(Data().ShopPackageDatas.at(0).Pid), true);
     ASSERT_TRUE(Drive("click Buy_Button\n wait 1\n expect /player/gem 180"));
 
-    for (const std::string& secret : {AppleLoginMgr::Instance()->AccessToken(), FacebookManager::Instance()->AccessToken(),
-                                      JsonString(PacketTo("buy_jewel"), "receipt"), std::string("stand-in-push-token")}) {
+    for (const std::string& secret :
+         {AppleLoginMgr::Instance()->AccessToken(), FacebookManager::Instance()->AccessToken(),
+          JsonString(PacketTo("buy_jewel"), "receipt"), std::string("stand-in-push-token")}) {
         ASSERT_GT(secret.size(), 8U);
         EXPECT_FALSE(log.Contains(secret.substr(secret.size() / 2, 16))) << secret;
     }

@@ -14,7 +14,9 @@ class PlayerData : public AccountTest {
 protected:
     PlayerData() { Launch(); }
 
-    static void Load(std::string_view json) { Data().SetBasicData(TryMapText<UserInfoResult_Data>(json).value()); }
+    static void Load(std::string_view json) {
+        Data().SetBasicData(TryMapText<UserInfoResult_Data>(json).value());
+    }
     static void Wait(double seconds) { Runtime::Current().RunFor(seconds); }
 };
 
@@ -30,7 +32,8 @@ TEST_F(PlayerData, ALoginReplacesTheHistoriesAndKeepsWhatItDoesNotMention) {
     EXPECT_FALSE(Data().IsExistFreeSpin || Data().IsPaidUser);
     EXPECT_EQ(Data().GetCurStarPoint(1), 0);
     EXPECT_THAT(Data().Friends, ElementsAre(Field(&Member::GameLevel, 30), Field(&Member::GameLevel, 12)));
-    EXPECT_THAT(Data().LevelRankDic["1"], ElementsAre(Field(&UserRank::Uid, "first"), Field(&UserRank::Uid, "second")));
+    EXPECT_THAT(Data().LevelRankDic["1"],
+                ElementsAre(Field(&UserRank::Uid, "first"), Field(&UserRank::Uid, "second")));
     EXPECT_THAT(Data().LevelRankDic["2"], ElementsAre(Field(&UserRank::Uid, "new")));
     EXPECT_FALSE(Data().messages.at(0).target_box);
     EXPECT_EQ(Data().GetStageKey(1), 1);
@@ -41,7 +44,8 @@ TEST_F(PlayerData, ALoginReplacesTheHistoriesAndKeepsWhatItDoesNotMention) {
 
 TEST_F(PlayerData, StarsComeFromTheThresholdsAndAddUpByStage) {
     Data().SetGameData({{"1", {.star_point_1 = 100, .star_point_2 = 200, .star_point_3 = 300}}});
-    for (const auto& [score, stars] : std::map<int, int>{{99, 0}, {100, 1}, {199, 1}, {200, 2}, {299, 2}, {300, 3}}) {
+    for (const auto& [score, stars] :
+         std::map<int, int>{{99, 0}, {100, 1}, {199, 1}, {200, 2}, {299, 2}, {300, 3}}) {
         EXPECT_EQ(Data().GetStarPoint(1, score), stars) << score;
     }
     EXPECT_EQ(Data().GetStarPoint(2, 1000), 0);

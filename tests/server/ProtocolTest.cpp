@@ -33,9 +33,10 @@ TEST_F(Protocol, NumbersAreReadFromTextsAndWrittenAsTexts) {
     const auto package = TryMapText<ShopPackageData>(
         R"({"pid": "9000000000", "credit": 57, "price": "0.99", "iid_1": null, "store_code": 7})");
     ASSERT_TRUE(package);
-    EXPECT_EQ(DumpJson(ToJson(*package)),
-              R"({"pid":"9000000000","show_order":"0","store_code":"7","credit":"57","price":"0.99","iid_1":"0",)"
-              R"("quantity_1":"0","iid_2":"0","quantity_2":"0","iid_3":"0","quantity_3":"0"})");
+    EXPECT_EQ(
+        DumpJson(ToJson(*package)),
+        R"({"pid":"9000000000","show_order":"0","store_code":"7","credit":"57","price":"0.99","iid_1":"0",)"
+        R"("quantity_1":"0","iid_2":"0","quantity_2":"0","iid_3":"0","quantity_3":"0"})");
 
     Json list;
     DecodeArrayConverter::WriteJson(list, DecodeArrayConverter::ReadJson(Json::parse(R"(["1", 2])")));
@@ -82,8 +83,8 @@ TEST_F(Protocol, EveryListReadsAnEmptyObjectAsEmpty) {
 }
 
 TEST_F(Protocol, AReplyGivesWhatCanBeReadOfIt) {
-    const NetResult reply =
-        Reply(R"({"return_code":1004,"return_data":{"left_count":"3","member":{"coin":"many"},"game":{"gid":"2"}}})");
+    const NetResult reply = Reply(
+        R"({"return_code":1004,"return_data":{"left_count":"3","member":{"coin":"many"},"game":{"gid":"2"}}})");
     EXPECT_EQ(reply.GetReturnCode(), 1004);
     EXPECT_EQ(reply.GetReturnData<std::int64_t>("left_count"), 3);
     EXPECT_EQ(reply.GetReturnData<std::int64_t>("reward_coin"), 0);
@@ -95,8 +96,9 @@ TEST_F(Protocol, AReplyGivesWhatCanBeReadOfIt) {
 }
 
 TEST_F(Protocol, RubbishHasNoCodeAndNoData) {
-    for (const std::string& text : std::vector<std::string>{"", "null", "[0]", "<html>", "{\"return_code\":0", "{}", "\xff\xfe",
-                                    R"({"return_code":"ok","return_data":7})", std::string(100'000, '[')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "null", "[0]", "<html>", "{\"return_code\":0", "{}", "\xff\xfe",
+                                  R"({"return_code":"ok","return_data":7})", std::string(100'000, '[')}) {
         const NetResult reply = Reply(text);
         EXPECT_EQ(reply.GetReturnCode(), -1) << text;
         EXPECT_FALSE(reply.GetReturnData<Member>("member")) << text;

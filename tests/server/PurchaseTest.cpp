@@ -15,7 +15,8 @@ using testing::IsEmpty;
 class Purchase : public AccountTest {
 protected:
     void BuyPackage() {
-        Inject<ReceiptOutbox>().Buy("qv_130_jewel_shop_package", std::to_string(Data().ShopPackageDatas.at(0).Pid), true,
+        Inject<ReceiptOutbox>().Buy("qv_130_jewel_shop_package",
+                                    std::to_string(Data().ShopPackageDatas.at(0).Pid), true,
                                     {this, [this](bool isGranted) { verdicts.push_back(isGranted); }});
     }
 
@@ -90,7 +91,8 @@ TEST_F(Purchase, OneThatIsCancelledOrDeclinedIsAnnouncedAndReportsNothing) {
     ASSERT_TRUE(LogIn("guest"));
     std::vector<double> prices;
     CoreServices::GameEvent()->RegisterEvent<PurchaseInitiatedEvent>(
-        this, [&](const PurchaseInitiatedEvent& event) { prices.push_back(event.ProductParam.localizedPrice); });
+        this,
+        [&](const PurchaseInitiatedEvent& event) { prices.push_back(event.ProductParam.localizedPrice); });
     for (const char* button : {"Close_Button", "Buy_Button"}) {
         BuyPackage();
         ASSERT_TRUE(Drive(fmt::format("click {}\n wait 1", button)));
@@ -118,7 +120,8 @@ TEST_F(Purchase, WithoutAStoreOrAProductOnlyAnErrorIsLogged) {
     ASSERT_TRUE(Drive("until TitleSceneUi"));
     CoreServices::Bill()->Purchase("glacet_gems_99", {});
     EXPECT_TRUE(Drive("wait 1\n # hides: STAND-IN"));
-    EXPECT_THAT(log.errors, ElementsAre("Billing disabled!", testing::HasSubstr("not initialized"), testing::HasSubstr("glacet_gems_99")));
+    EXPECT_THAT(log.errors, ElementsAre("Billing disabled!", testing::HasSubstr("not initialized"),
+                                        testing::HasSubstr("glacet_gems_99")));
 
     EXPECT_FALSE(BillMgr::IsExistSignature("a", "x"));
     EXPECT_TRUE(BillMgr::IsExistSignature("a", "x"));

@@ -73,7 +73,8 @@ TEST_F(Transport, ChangesToMultipartAfter256Characters) {
     const standin::Request longest = Publish(std::string(room, 'x'));
     EXPECT_EQ(longest.Header("content-type"), "application/x-www-form-urlencoded");
     EXPECT_THAT(longest.body, StartsWith("packet_param=%7B%0A%20%20%22identifier%22"));
-    EXPECT_EQ(Publish(std::string(room - 1, 'x') + "é").Header("content-type"), longest.Header("content-type"));
+    EXPECT_EQ(Publish(std::string(room - 1, 'x') + "é").Header("content-type"),
+              longest.Header("content-type"));
 
     const standin::Request beyond = Publish(std::string(room + 1, 'x'));
     EXPECT_THAT(beyond.Header("content-type"), StartsWith("multipart/form-data; boundary="));
@@ -160,7 +161,8 @@ TEST_F(Transport, TheOlderOneNumbersItsExchanges) {
     auto* http = SceneObject::Create("Http")->AddComponent<RxHTTP>();
     const std::string url = CoreServices::Net()->ServerUrl() + "m_xml_refill_energy.php";
     std::vector<int> indexes;
-    http->Send(url, {}).Subscribe(this, [&](const RxHTTP::Exchange& exchange) { indexes.push_back(exchange.index); });
+    http->Send(url, {}).Subscribe(
+        this, [&](const RxHTTP::Exchange& exchange) { indexes.push_back(exchange.index); });
     http->Send(url, {{"a", "b c"}});
     ASSERT_TRUE(Drive("wait 0.1"));
     EXPECT_THAT(indexes, ElementsAre(1, 2));

@@ -68,13 +68,13 @@ void PurchaseStandIn::InitiatePurchase(const Product& product) {
     const auto cancel = [this, product] {
         _listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
     };
-    ShowDialog({.service = "App store",
-                .title = product.localizedTitle,
-                .message = fmt::format(
-                    "Buy this in Glacet for ${:.2f}?\nThe store is pretend: no money moves.",
-                    product.localizedPrice),
-                .choices = {{"Buy_Button", "Buy", {_listenerLifetime, pay}},
-                            {"Close_Button", "Cancel", {_listenerLifetime, cancel}}}});
+    ShowDialog(
+        {.service = "App store",
+         .title = product.localizedTitle,
+         .message = fmt::format("Buy this in Glacet for ${:.2f}?\nThe store is pretend: no money moves.",
+                                product.localizedPrice),
+         .choices = {{"Buy_Button", "Buy", {_listenerLifetime, pay}},
+                     {"Close_Button", "Cancel", {_listenerLifetime, cancel}}}});
 }
 
 void PurchaseStandIn::Pay(const Product& product) {
