@@ -30,7 +30,7 @@ void RetryingAdLoader::OnLoaded() {
 }
 
 void RetryingAdLoader::OnLoadFailed() {
-    if (_retryAttempt == _policy.waits.size()) return Cancel();
+    if (_retryAttempt == _policy.waits.size()) return CancelLoading();
     _isLoading = _policy.isBusyWhileWaiting;
     After(this, Seconds(_policy.waits[_retryAttempt++]), [this] {
         if (_policy.isBusyWhileWaiting) _isLoading = false;
@@ -38,7 +38,7 @@ void RetryingAdLoader::OnLoadFailed() {
     });
 }
 
-void RetryingAdLoader::Cancel() {
+void RetryingAdLoader::CancelLoading() {
     Reset();
     _onGaveUp();
 }

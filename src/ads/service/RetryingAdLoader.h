@@ -32,7 +32,7 @@ public:
     void OnLoaded();
     void OnLoadFailed();
     /// Forgets the load and its failures, and gives up.
-    void Cancel();
+    void CancelLoading();
 
     [[nodiscard]] bool IsLoading() const { return _isLoading; }
 
