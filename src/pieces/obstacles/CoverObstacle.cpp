@@ -35,10 +35,6 @@ void GrippingCover::Remove() {
 void GrippingCover::onComplete() {
     if (_gem) _gem->switchable = _gem->getModel()->switchable;
     CoverObstacle::onComplete();
-    if (!_gem || _gem->isDestroy || !_container->isStreak(_gem->row, _gem->col)) return;
-    _gem->rowLen = 0;
-    _gem->colLen = 0;
-    _engine->StartEngine();
     _engine->checkCombo({_gem});
 }
 

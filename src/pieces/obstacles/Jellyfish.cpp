@@ -19,9 +19,6 @@ void Jellyfish::checkTurn() {
 
     changeColor();
     _gem->normalToBright();
-    if (!_container->isStreak(_gem->row, _gem->col)) return;
-    // The step that asked is about to end the turn, and has not seen this run.
-    _engine->HoldTurnFor(0);
     _engine->checkCombo({_gem});
 }
 

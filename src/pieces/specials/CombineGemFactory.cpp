@@ -6,7 +6,6 @@
 #include "board/engine/GameEngine.h"
 #include "pieces/KindTable.h"
 #include "pieces/specials/Bombs.h"
-#include "pieces/specials/ColorClear.h"
 #include "pieces/specials/CombineWildcardBomb.h"
 #include "pieces/specials/LineCompounds.h"
 #include "pieces/specials/WildLineGem.h"
@@ -69,7 +68,7 @@ CombineGemFactory::CombineGemFactory(GemContainer* gemContainer, GameEngine* eng
 BaseGem* CombineGemFactory::createCombineGem(std::string_view type, std::string_view color, int row,
                                              int col) {
     SpecialGem* gem = MakeGem(kSingles, type, _obj.engine);
-    if (type != WILDCARD) gem->color = ColorOrRandom(color);
+    if (type != WILDCARD) gem->color = color;
     Prepare(gem, row, col);
     Enlist(gem, type);
     _obj.engine->PlaySound(SOUND_TYPE::MAKE_COMBO_ITEM);
@@ -115,14 +114,10 @@ CompoundGem* CombineGemFactory::MakeCompound(std::string_view type, int row, int
                                              std::string_view color) {
     CompoundGem* compound = MakeGem(kCompounds, type, _obj.engine);
     if (type == COMBINE_WILD_HORIZONTAL || type == COMBINE_WILD_VERTICAL)
-        compound->color = ColorOrRandom(color);
+        compound->color = color;
     Prepare(compound, row, col);
     _combineGems.push_back(compound);
     return compound;
-}
-
-std::string CombineGemFactory::ColorOrRandom(std::string_view color) const {
-    return IsColor(color) ? std::string(color) : DrawColor(*_obj.gemContainer);
 }
 
 void CombineGemFactory::Prepare(SpecialGem* gem, int row, int col) {

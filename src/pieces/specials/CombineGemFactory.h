@@ -1,7 +1,6 @@
 /// Makes the special gems of one level, and knows which are on the board. The gems belong to the level.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +18,7 @@ class CombineGemFactory final : public Owner {
 public:
     CombineGemFactory(GemContainer* gemContainer, GameEngine* engine, IceContainer* iceContainer);
 
-    // The caller puts each new gem on the grid. A gem that needs a colour and is given none draws one.
+    // The caller puts each new gem on the grid.
 
     /// `type` is the code of a single special gem.
     BaseGem* createCombineGem(std::string_view type, std::string_view color, int row, int col);
@@ -66,7 +65,6 @@ private:
     void Prepare(SpecialGem* gem, int row, int col);
     void Enlist(SpecialGem* gem, std::string_view type);
     CompoundGem* MakeCompound(std::string_view type, int row, int col, std::string_view color);
-    [[nodiscard]] std::string ColorOrRandom(std::string_view color) const;
     bool MergePairInRow(int row);
     void onChangedGemComplete(BaseGem* gem);
 
