@@ -5,10 +5,9 @@
 #include "board/data/GemType.h"
 #include "board/data/HardCurrencyItemDataManager.h"
 #include "board/engine/GameEngine.h"
+#include "board/engine/GameEvents.h"
 #include "board/grid/GemContainer.h"
-#include "framework/app/CoreServices.h"
 #include "framework/app/GLOBAL_QV.h"
-#include "framework/app/GameEventManager.h"
 #include "pieces/obstacles/BaseObstacleObject.h"
 #include "pieces/obstacles/ObstacleObjectFactory.h"
 
@@ -33,10 +32,8 @@ void BaseHardCurrencyItem::execute(int row, int col) {
 void BaseHardCurrencyItem::Commit() {
     _isCommitted = true;
     GAME_STATE->HARD_CURRENCY_ON = false;
-    if (IGameEventManager* events = CoreServices::GameEvent()) {
-        events->Fire(IngameBoosterUsedEvent{_engine->CurGameLevel, _engine->GetCurrentProgress(),
+    FireGameEvent(IngameBoosterUsedEvent{_engine->CurGameLevel, _engine->GetCurrentProgress(),
                                             _engine->RxCurMove().Value(), std::string(_itemIDName)});
-    }
 }
 
 void BaseHardCurrencyItem::PlayFor(double seconds, std::function<void()> next) {
