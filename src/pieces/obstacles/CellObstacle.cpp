@@ -1,6 +1,7 @@
 #include "pieces/obstacles/CellObstacle.h"
 
 #include "board/data/GemType.h"
+#include "pieces/specials/SpecialGem.h"
 
 namespace glacet {
 
@@ -14,6 +15,7 @@ void CellObstacle::Attach() {
     _gem->isRender = false;
     _gem->setRender(false);
     _container->addGemInfo(row, col, _gem);
+    if (auto* special = dynamic_cast<SpecialGem*>(_gem)) special->Unlist();
     if (_traits.falls) RideGem();
 }
 

@@ -6,7 +6,6 @@
 #include "board/view/BlockAnim.h"
 #include "board/view/t_util.h"
 #include "framework/app/GLOBAL_QV.h"
-#include "pieces/specials/CombineGemFactory.h"
 #include "platform/scene/SceneObject.h"
 
 namespace glacet {
@@ -34,7 +33,7 @@ void Bomb::pop(bool /*stop*/, bool /*special*/, bool /*showEffect*/) {
 
 void Bomb::Fire() {
     engine->removeHint();
-    _factory->deleteGem(this);
+    Unlist();
     _stage = Stage::Firing;
     engine->PlaySound(SOUND_TYPE::ITEM_EXPLODE);
     LineBlast(engine).Walk(GridCell(), _lines).Fire(color);

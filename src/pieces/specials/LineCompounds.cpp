@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "board/engine/Contexts.h"
 #include "board/engine/GameEngine.h"
 #include "board/view/BlockAnim.h"
 #include "board/view/t_util.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "pieces/specials/Bombs.h"
 #include "pieces/specials/ColorClear.h"
-#include "pieces/specials/CombineGemFactory.h"
 #include "platform/scene/SceneObject.h"
 
 namespace glacet {
@@ -69,7 +69,7 @@ void CombineWildCrossBomb::pop(bool /*stop*/, bool /*special*/, bool /*showEffec
     if (isDestroy || std::exchange(_isPopped, true)) return;
     engine->TakeMove();
     ++GLOBAL_QV->isTouchGem;
-    _factory->deleteGem(this);
+    Unlist();
     engine->removeHint();
     Band().Fire(DrawColor(*_container));
 

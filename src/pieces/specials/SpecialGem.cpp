@@ -24,8 +24,12 @@ void SpecialGem::changeColor(const GemModel* model, SceneObject* /*parent*/) {
 }
 
 void SpecialGem::destroy() {
-    _factory->deleteGem(this);
+    Unlist();
     BaseGem::destroy();
+}
+
+void SpecialGem::Unlist() {
+    _factory->deleteGem(this);
 }
 
 float SpecialGem::SpriteDepth() const {

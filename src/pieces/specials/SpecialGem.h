@@ -19,6 +19,8 @@ public:
     /// The gem keeps its kind, whatever it then looks like.
     void changeColor(const GemModel* model, SceneObject* parent) override;
     void destroy() override;
+    /// From now on the gem does not merge, answer a tap or fire in the finale.
+    void Unlist();
 
 protected:
     [[nodiscard]] virtual std::string SpriteKey() const = 0;

@@ -43,7 +43,7 @@ void TwoStageGem::BeginFirstStage() {
 
 void TwoStageGem::BeginSecondStage() {
     Checked = true;
-    _factory->deleteGem(this);
+    Unlist();
     engine->HoldTurnFor(kLeaveSeconds, [this] { onComplete(); });
 }
 

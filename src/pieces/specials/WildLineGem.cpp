@@ -38,7 +38,7 @@ void WildLineGem::pop(bool /*stop*/, bool /*special*/, bool /*showEffect*/) {
     ++GLOBAL_QV->isTouchGem;
     extract = true;
     Checked = true;
-    _factory->deleteGem(this);
+    Unlist();
     engine->removeHint();
     ClearPreview();
 

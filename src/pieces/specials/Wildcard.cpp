@@ -28,7 +28,7 @@ void Wildcard::bombPop() {
     engine->PlaySound(SOUND_TYPE::WILDCARD_SWIRL);
     ShowSwirl(centre);
     engine->HoldTurnFor(ColorClear::kSwirlSeconds, [this] { sehffleComplete(); });
-    _factory->deleteGem(this);
+    Unlist();
 
     if (_color.empty()) _color = DrawColor(*_container);
     completeDestroyBomb();

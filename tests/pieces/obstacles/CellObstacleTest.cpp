@@ -53,6 +53,14 @@ TEST_F(CellObstacleTest, ATyreIsWornByClearsAndBlastsButNotByAnotherTyre) {
     EXPECT_FALSE(Sprite("O_Tire"));
 }
 
+TEST_F(CellObstacleTest, ASpecialGemInsideAnObstacleNeitherMergesNorAnswersATap) {
+    Load("r-T * ? g++R");
+    Tap({15, 3});
+    Settle();
+    EXPECT_EQ(CodeAt({15, 1}), WILDCARD);
+    EXPECT_EQ(Score(), 0);
+}
+
 TEST_F(CellObstacleTest, SnakesSeaUrchinsSharksAndSewersOutlastBlasts) {
     Load("r- N ? U ? S ? D");
     Hit({15, 0});
@@ -79,7 +87,7 @@ TEST_F(CellObstacleTest, PufferFishAndUrchinsLeaveAtTheBottomOfTheirColumn) {
 }
 
 TEST_F(CellObstacleTest, ASharkEatsTheSpecialGemsBesideItUnfiredAndNoOthers) {
-    LoadWithMoves("", "? ? ? ?", "? g| ? ?", "r- S ? b+");
+    LoadWithMoves("", "? ? ? ?", "? g| ? ?", "r- S ? r+");
     const GemList prey{GemAt({14, 1}), GemAt({15, 0})};
     Move();
     for (const BaseGem* gem : prey) EXPECT_TRUE(gem->isDestroy);
