@@ -32,7 +32,8 @@ protected:
     }
     static std::string Draw(const Area& area) {
         std::string picture;
-        for (const Cell cell : kVisibleCells) picture.append(cell.col == 0 ? "\n" : "") += area(cell) ? 'x' : '.';
+        for (const Cell cell : kVisibleCells)
+            picture.append(cell.col == 0 ? "\n" : "") += area(cell) ? 'x' : '.';
         return picture;
     }
 
@@ -49,8 +50,8 @@ protected:
     void LoadWithMoves(std::string_view settings, std::string_view top, std::string_view middle,
                        std::string_view bottom) {
         _movesMade = 0;
-        Load(settings, std::string(top) + " r r g r\n" + std::string(middle) + " g g b g\n" + std::string(bottom) +
-                           " b b r b");
+        Load(settings, std::string(top) + " r r g r\n" + std::string(middle) + " g g b g\n" +
+                           std::string(bottom) + " b b r b");
     }
     void BeginMove() {
         const int row = kBottomRow - 2 + _movesMade++;
@@ -74,7 +75,9 @@ protected:
         return cells;
     }
     /// The board's object of that name, if there is one.
-    [[nodiscard]] SceneObject* Sprite(std::string_view name) const { return engine->TileContainer()->Find(name); }
+    [[nodiscard]] SceneObject* Sprite(std::string_view name) const {
+        return engine->TileContainer()->Find(name);
+    }
 
 private:
     Grid<BaseGem*> _remembered;

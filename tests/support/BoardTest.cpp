@@ -11,6 +11,7 @@
 #include "framework/app/GLOBAL_QV.h"
 #include "levels/LevelPicture.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/PlatformComponents.h"
 #include "server/protocol/Converters.h"
 
 namespace glacet {
@@ -65,6 +66,7 @@ void BoardTest::TearDown() {
 }
 
 void BoardTest::StartBoard() {
+    RegisterPlatformComponents();
     RegisterBoardComponents();
     GLOBAL_QV->max_level = kLevelWithEverything;
     GameEngine::Flags->IsTutorial = false;

@@ -33,7 +33,7 @@ void BaseHardCurrencyItem::Commit() {
     _isCommitted = true;
     GAME_STATE->HARD_CURRENCY_ON = false;
     FireGameEvent(IngameBoosterUsedEvent{_engine->CurGameLevel, _engine->GetCurrentProgress(),
-                                            _engine->RxCurMove().Value(), std::string(_itemIDName)});
+                                         _engine->RxCurMove().Value(), std::string(_itemIDName)});
 }
 
 void BaseHardCurrencyItem::PlayFor(double seconds, std::function<void()> next) {

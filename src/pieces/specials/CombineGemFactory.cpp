@@ -113,8 +113,7 @@ const GemModel* CombineGemFactory::checkDoubleType(const BaseGem* gem, const Bas
 CompoundGem* CombineGemFactory::MakeCompound(std::string_view type, int row, int col,
                                              std::string_view color) {
     CompoundGem* compound = MakeGem(kCompounds, type, _obj.engine);
-    if (type == COMBINE_WILD_HORIZONTAL || type == COMBINE_WILD_VERTICAL)
-        compound->color = color;
+    if (type == COMBINE_WILD_HORIZONTAL || type == COMBINE_WILD_VERTICAL) compound->color = color;
     Prepare(compound, row, col);
     _combineGems.push_back(compound);
     return compound;

@@ -39,6 +39,7 @@ void DoubleBomb::Fire(Stage stage) {
 
     LineBlast(engine).Walk(GridCell(), lines).Fire(WildcardColor());
     completeDestroyBomb();
+    if (lines != Lines::Cross) engine->Trace("countcheck{}", stage == Stage::First ? 1 : 0);
     engine->PlaySound(SoundOf(lines));
     Arrows{.reach = Arrows::kReach * CONST_VALUE->ScreenScale}.Shoot(engine, ScreenPosition(), lines);
     gemEventPopFunc();

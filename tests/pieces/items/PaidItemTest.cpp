@@ -129,7 +129,8 @@ TEST_F(PaidItemTest, TheUfoSwapsTwoFreePiecesAndTheirRunGoes) {
 TEST_F(PaidItemTest, AnItemThatIsUnknownLockedOrNotOwnedIsNotArmed) {
     Load("r");
     HardCurrencyItemDataManager::getInstance().getModel(SHOP::INGAME_HAMMER)->count = 0;
-    GLOBAL_QV->max_level = HardCurrencyItemDataManager::getInstance().getModel(SHOP::INGAME_UFO)->unlock_level - 1;
+    GLOBAL_QV->max_level =
+        HardCurrencyItemDataManager::getInstance().getModel(SHOP::INGAME_UFO)->unlock_level - 1;
     for (const int item : {0, kHammer, kUfo}) {
         engine->RunInGameItem(item);
         EXPECT_FALSE(GAME_STATE->HARD_CURRENCY_ON) << item;

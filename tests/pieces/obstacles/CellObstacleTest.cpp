@@ -106,7 +106,8 @@ TEST_F(CellObstacleTest, MeetingTheGoalsRemovesEveryObstacleBeforeTheFinale) {
     ASSERT_TRUE(RunUntil([&] { return hasFinaleBegun; }));
 
     EXPECT_EQ(CellsWith("").size(), kVisibleCells.size());
-    for (const SceneObject* sprite : engine->TileContainer()->Children()) EXPECT_FALSE(IsObstacle(sprite->name));
+    for (const SceneObject* sprite : engine->TileContainer()->Children())
+        EXPECT_FALSE(IsObstacle(sprite->name));
     Settle();
     EXPECT_EQ(clears.size(), 1u);
 }

@@ -35,7 +35,9 @@ TEST_F(SingleGemTest, ALineEndsAtATyreButPassesCompoundsAndPiecesThatCannotPop) 
     Load("? T ? r- S g++ ? ?");
     Remember();
     Hit({15, 3});
-    EXPECT_EQ(Gone(), Draw([](Cell cell) { return cell.row == 15 && cell.col != 0 && cell.col != 4 && cell.col != 5; }));
+    EXPECT_EQ(Gone(), Draw([](Cell cell) {
+                  return cell.row == 15 && cell.col != 0 && cell.col != 4 && cell.col != 5;
+              }));
     Settle();
 }
 

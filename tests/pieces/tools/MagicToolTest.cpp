@@ -36,7 +36,9 @@ TEST_F(MagicToolTest, TheColourBombTakesPlainGemsWhateverTheirHealthAndSparesCom
     EXPECT_EQ(Score(), (2 + 8) * Config::SCORE_BASIC);
     Settle();
 
-    EXPECT_EQ(Gone(), Draw([](Cell cell) { return cell == Cell{15, 0} || cell == Cell{15, 2} || cell.col == 6; }));
+    EXPECT_EQ(Gone(), Draw([](Cell cell) {
+                  return cell == Cell{15, 0} || cell == Cell{15, 2} || cell.col == 6;
+              }));
     EXPECT_FALSE(GAME_STATE->MAGIC_TOOL_ON);
 }
 
