@@ -24,9 +24,7 @@ void ObstacleContainer::CreateMap(const MapModel& model) {
         if (BaseObstacleObject* obstacle = createObject(cell.row, cell.col, code)) {
             addObject(cell.row, cell.col, obstacle);
         } else {
-            // For ivy, which keeps its own cells, this is no mistake.
-            WriteLog(code == GEM_TYPE::OBSTACLE_IVY ? LogLevel::Info : LogLevel::Error,
-                     "ObstacleObj is NULL : " + code);
+            LogError("ObstacleObj is NULL : {}", code);
         }
     }
 }
