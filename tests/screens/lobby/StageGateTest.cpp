@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "framework/app/CoreServices.h"
+#include "framework/ui/UiMgr.h"
+#include "screens/gates/StageLock_Popup.h"
+#include "screens/gates/StageStatus_Popup.h"
+#include "screens/lobby/LobbyTest.h"
+#include "server/player/TimeMgr.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StageGateTest : public LobbyTest {
+protected:
+    static std::vector<bool> KeysInSlots() {
+        std::vector<bool> keys;
+        for (SceneObject* slot : Named("Keys").Children()) keys.push_back(slot->Find("stageUnlock_Image")->IsActiveSelf());
+        return keys;
+    }
+};
+
+TEST_F(StageGateTest, ThreeKeysOpenItForNothingAndItStaysOpen) {
+    EnterAs("guest", {"start_level=16", "start_stars=3"});
+    EXPECT_THAT(KeysInSlots(), ElementsAre(true, true, true));
+    ASSERT_TRUE(Drive(R"(click Close_Button
+                         click Level_16
+                         expect /ui ["LobbySceneUi", "StageLock"]
+                         # hides: Unlock
+                         click Open_Button
+                         expect /player/gem 50
+                         click Level_16
+                         expect /ui ["LobbySceneUi", "LevelStart"])"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "calltype"), IsEmpty());
+    EXPECT_THAT(Sent("ma_open_tbox", "tid"), ElementsAre("2"));
+
+    EnterAs("guest");
+    EXPECT_TRUE(Drive(R"(expect /player/level 16
+                         expect /ui ["LobbySceneUi"]
+                         click prev_Button
+                         # shows: 36/36)"));
+}
+
+TEST_F(StageGateTest, MissingKeysCostThreeGemsEach) {
+    EnterAs("guest", {"start_level=16", "start_stars=2", "start_gems=3"});
+    EXPECT_THAT(KeysInSlots(), ElementsAre(true, true, false));
+    ASSERT_TRUE(Drive(R"(click BuyUnlock_Button
+                         expect /player/gem 0
+                         click Level_16
+                         expect /ui ["LobbySceneUi", "LevelStart"])"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "calltype"), ElementsAre("gate"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "target_count"), ElementsAre("1"));
+}
+
+TEST_F(StageGateTest, TooFewGemsOpenTheStoreAndSendNothing) {
+    EnterAs("guest", {"start_level=16", "start_gems=8"});
+    ASSERT_TRUE(Drive(R"(click BuyUnlock_Button
+                         expect /ui ["LobbySceneUi", "StageLock", "Store"]
+                         # shows: Gem Store)"));
+    EXPECT_THAT(Sent("ma_open_tbox", "tid"), IsEmpty());
+    EXPECT_TRUE(Drive(R"(click buy_Button
+                         click Buy_Button
+                         click Close_Button
+                         click BuyUnlock_Button
+                         expect /player/gem 499
+                         expect /ui ["LobbySceneUi"])"));
+}
+
+TEST_F(StageGateTest, AFailedOpeningCanBeTriedAgainAndIsPaidForOnce) {
+    EnterAs("guest", {"start_level=16"});
+    Backend().AddFault({.path = "ma_open_tbox", .times = 1});
+    ASSERT_TRUE(Drive("click BuyUnlock_Button\nuntil Message\nclick Close_Button"));
+
+    Backend().AddFault(
+        {.path = "ma_open_tbox", .kind = standin::Fault::Kind::Body, .times = 1, .body = R"({"return_code": 7})"});
+    EXPECT_TRUE(Drive(R"(click BuyUnlock_Button
+                         expect /ui ["LobbySceneUi"]
+                         click Level_16
+                         click BuyUnlock_Button
+                         expect /player/gem 41
+                         click Level_16
+                         until LevelStart 1)"));
+}
+
+TEST_F(StageGateTest, KeysAskedOfFriendsAreThereAtTheNextLogin) {
+    EnterAs("facebook", {"start_level=16"});
+    ASSERT_TRUE(Drive(R"(click Ask_Button
+                         expect /ui ["LobbySceneUi", "ASk"]
+                         # shows: Ask For Key
+                         click SelectAll_Toggle
+                         click Send_Button
+                         # shows: To 7 friends
+                         click Send_Button
+                         expect /ui ["LobbySceneUi"])"));
+    EXPECT_THAT(Sent("m_key_request", "tid"), ElementsAre("3"));
+    EXPECT_THAT(Sent("m_send_gift", "sendtype"), IsEmpty());
+
+    EnterAs("facebook");
+    EXPECT_TRUE(Drive("click Open_Button\nexpect /player/gem 50\nclick Level_16\nuntil LevelStart 1"));
+}
+
+TEST_F(StageGateTest, AGuestIsAskedBeforeSwitchingToFacebook) {
+    EnterAs("guest", {"start_level=16"});
+    EXPECT_TRUE(Drive(R"(click loginBtn_Go
+                         # shows: Do you really want to switch accounts?
+                         click Yes_Button
+                         click Continue_Button
+                         until TitleSceneUi 5)"));
+}
+
+TEST_F(StageGateTest, TheTimedFormFollowsTheCountdownToAFreeKey) {
+    EnterAs("guest");
+    CoreServices::Time()->AddTimer(TimeMgr::kFreeKeyTimer, 3601, true);
+    StageLock_Popup::StageLockParam param;
+    param.type = StageLock_Popup::State::Unlock_Timer;
+    param.stageLv = 1;
+    CoreServices::Ui()->OpenPopup<StageLock_Popup>(UiType::StageLock, param);
+    EXPECT_TRUE(Drive("# shows: 01:00:01\nwait 2.5\n# shows: 00:59:59"));
+}
+
+TEST_F(StageGateTest, TheStatusPopupCallsBackWhenItCloses) {
+    EnterAs("guest");
+    int calls = 0;
+    StageStatus_Popup::StageStatusParam param;
+    param.KeyType = StageStatus_Popup::GetKeyType::Reward;
+    param.callback = {this, [&calls] { ++calls; }};
+    CoreServices::Ui()->OpenPopup<StageStatus_Popup>(UiType::StageStatus, param);
+    EXPECT_TRUE(Drive("# shows: Treasure box opened\n# shows: Collect\nclick Collect_Button"));
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace glacet

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "screens/lobby/LobbyTest.h"
+#include "screens/store/Store_Popup.h"
+#include "server/records/CatalogueRecords.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> LinesOf(const std::vector<StoreData>& offers) {
+    std::vector<std::string> lines;
+    for (const Store_Popup::ShopDataGroup& line : Store_Popup::GroupIntoLines(offers)) {
+        lines.push_back(std::to_string(line.slot1.count));
+        if (line.slot2) lines.back() += ' ' + std::to_string(line.slot2->count);
+    }
+    return lines;
+}
+
+TEST(StoreOffers, PackagesStandAloneAndTheRestInPairs) {
+    const std::vector<ShopPackageData> packages{{.Credit = 130}, {.Credit = 700}};
+    EXPECT_THAT(LinesOf(GemOffers(packages, true)), ElementsAre("130", "700", "2 50", "110 230", "500"));
+    EXPECT_THAT(LinesOf(GemOffers({}, false)), ElementsAre("50 110", "230 500"));
+    EXPECT_THAT(LinesOf(CoinOffers()), ElementsAre("400 10000", "35000 500000"));
+}
+
+TEST(StoreOffers, APackageLeavesOutItsEmptyPlaces) {
+    const StoreData offer = StoreData::Of({.Iid2 = 5, .Quantity2 = 2, .Quantity3 = 9});
+    EXPECT_THAT(offer.packageItems, ElementsAre(testing::FieldsAre(5, 2)));
+}
+
+using StoreTest = LobbyTest;
+
+TEST_F(StoreTest, ARefusedExchangeChangesNothing) {
+    EnterAs("guest", {"start_gems=600"});
+    Backend().AddFault({.path = "ma_exchange_gem", .kind = standin::Fault::Kind::Body, .body = R"({"return_code": 7})"});
+    EXPECT_TRUE(Drive("click coin\nclick buy_Button\nexpect /player/gem 600\nexpect /player/coin 3000"));
+    EXPECT_TRUE(log.Contains("Fail Net Request: 7"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "target_id"), ElementsAre("28"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "target_count"), ElementsAre("(absent)"));
+}
+
+TEST_F(StoreTest, APaidReceiptWithoutAReplyIsSentAgainAfterTheNextLogin) {
+    EnterAs("guest");
+    Backend().AddFault({.path = "ma_buy_jewel"});
+    ASSERT_TRUE(Drive("click gem\nclick Package_Button\nclick Buy_Button\nuntil Message\nexpect /player/gem 50"));
+    EnterAs("guest");
+    EXPECT_TRUE(Drive("wait 1\nexpect /player/gem 180\n# shows: 180"));
+}
+
+TEST_F(StoreTest, TheCoinStoreKeepsItsAdCardWhenTheChargesAreUsedUp) {
+    EnterAs("guest");
+    ASSERT_TRUE(Drive("click coin"));
+    for (int charge = 0; charge < 3; ++charge) {
+        ASSERT_TRUE(Drive("wait 2\nclick ad_Button\nwait 6\nclick Close_Button\nwait 1"));
+    }
+    EXPECT_TRUE(Drive("expect /player/coin 4200\n# shows: Watch Ads"));
+    EXPECT_FALSE(Drive("click ad_Button"));
+}
+
+}  // namespace
+}  // namespace glacet
