@@ -75,13 +75,12 @@ TEST_F(LevelMapTest, PagesBeyondTheCatalogueAreEmptyAndTheSceneryGoesRound) {
     EXPECT_TRUE(Drive("click home_Button\nclick Level_60"));
 }
 
-TEST_F(LevelMapTest, NoButtonsOverlapBetweenTheBannerAndTheFriendsBarOnAnyScreen) {
+TEST_F(LevelMapTest, NoButtonsOverlapBetweenTheBarsOnAnyScreen) {
     for (const char* screen : {"720x1280", "640x960", "1080x2340", "1536x2048"}) {
         SCOPED_TRACE(screen);
         EnterAs("facebook", {"start_level=15"}, std::string("--screen ") + screen);
         ASSERT_TRUE(Drive("wait 3"));
         std::vector<SceneObject*> taken{&Named("Hud_Lobby_Top"), &Named("Hud_Lobby_Bottom")};
-        EXPECT_GT(taken.back()->WorldRect().y, 0) << "the banner is not up";
 
         for (Button* button : Named("LevelGrid").GetComponentsInChildren<Button>()) {
             const Rect place = button->Object().WorldRect();

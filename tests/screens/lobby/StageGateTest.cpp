@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/app/CoreServices.h"
+#include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "screens/gates/StageLock_Popup.h"
 #include "screens/gates/StageStatus_Popup.h"
@@ -99,6 +100,16 @@ TEST_F(StageGateTest, KeysAskedOfFriendsAreThereAtTheNextLogin) {
 
     EnterAs("facebook");
     EXPECT_TRUE(Drive("click Open_Button\nexpect /player/gem 50\nclick Level_16\nuntil LevelStart 1"));
+}
+
+TEST_F(StageGateTest, AskingFromALevelGoesOnInTheLobby) {
+    EnterAs("facebook", {"start_level=16"});
+    CoreServices::State()->Change(State::Play);
+    ASSERT_TRUE(Drive("until PlaySceneUi"));
+    StageLock_Popup::OpenFor(1);
+    EXPECT_TRUE(Drive(R"(click Ask_Button
+                         until ASk 2
+                         expect /ui ["LobbySceneUi", "StageLock", "ASk"])"));
 }
 
 TEST_F(StageGateTest, AGuestIsAskedBeforeSwitchingToFacebook) {
