@@ -42,4 +42,12 @@ standin::Backend& JourneyTest::Backend() {
     return Inject<standin::Backend>();
 }
 
+std::vector<std::string> JourneyTest::Sent(std::string_view script, const std::string& member) {
+    std::vector<std::string> values;
+    for (const standin::Request& request : Backend().Journal(script)) {
+        values.push_back(Json::parse(request.Field("packet_param")).value(member, "(absent)"));
+    }
+    return values;
+}
+
 }  // namespace glacet

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/App.h"
 #include "platform/storage/Json.h"
@@ -32,6 +34,8 @@ protected:
     static Json StateAt(const std::string& pointer = {});
 
     static standin::Backend& Backend();
+    /// That member of each packet that the script has been sent, oldest first.
+    static std::vector<std::string> Sent(std::string_view script, const std::string& member);
 
     TemporaryFolder dataFolder;
     CapturedLog log;

@@ -46,12 +46,4 @@ testing::AssertionResult LevelJourneyTest::StartLevel() const {
     return opened ? Drive("click Play_Button\nuntil ready") : opened;
 }
 
-std::vector<std::string> LevelJourneyTest::Sent(std::string_view script, const std::string& member) {
-    std::vector<std::string> values;
-    for (const standin::Request& request : Backend().Journal(script)) {
-        values.push_back(Json::parse(request.Field("packet_param")).value(member, "(absent)"));
-    }
-    return values;
-}
-
 }  // namespace glacet

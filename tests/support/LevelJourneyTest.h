@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "support/JourneyTest.h"
 
@@ -37,9 +36,6 @@ protected:
     [[nodiscard]] testing::AssertionResult OpenLevelStart() const;
     /// From the lobby to a board that waits for a tap.
     [[nodiscard]] testing::AssertionResult StartLevel() const;
-
-    /// That member of each packet that the script has been sent, oldest first.
-    static std::vector<std::string> Sent(std::string_view script, const std::string& member);
 
 private:
     int _level = 1;

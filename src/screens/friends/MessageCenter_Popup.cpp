@@ -19,8 +19,8 @@ void MessageCenter_Popup::Enter() {
     Refresh();
 }
 
-void MessageCenter_Popup::RemoveMsg(MessageData::Type type) {
-    std::erase_if(_msgs, [type](const MessageData& row) { return row.type == type; });
+void MessageCenter_Popup::RemoveMsgIdx(int idx) {
+    if (idx < std::ssize(_msgs)) _msgs.erase(_msgs.begin() + idx);
     Refresh();
 }
 
@@ -30,7 +30,7 @@ void MessageCenter_Popup::Refresh() {
 }
 
 void MessageCenter_Popup::UpdateItem(int index, SceneObject& cell) {
-    cell.GetComponent<UiMessageSlot>()->Init(_msgs.at(index), this);
+    cell.GetComponent<UiMessageSlot>()->Init(index, _msgs.at(index), this);
 }
 
 }  // namespace glacet

@@ -18,8 +18,7 @@ public:
     void Init() override;
     void Enter() override;
 
-    /// Takes off the row of that kind. An answer names its row so, for rows may move while it is under way.
-    void RemoveMsg(MessageData::Type type);
+    void RemoveMsgIdx(int idx);
 
 private:
     void Refresh();

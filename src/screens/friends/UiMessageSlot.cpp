@@ -19,11 +19,11 @@ using Type = MessageData::Type;
 
 std::string_view WhatFriendsDid(Type type) {
     switch (type) {
-        case Type::Normal: return "needs a heart,\ncan you help";
-        case Type::KeyRequest: return "have\nrequested a key";
-        case Type::LifeRequest: return "have\nrequested a life";
-        case Type::Coin: return "gave\nyou coins";
-        case Type::LifeResponse: return "gave\nyou lives.";
+        case Type::Normal: return "friends needs a heart,\ncan you help";
+        case Type::KeyRequest: return "friends have\nrequested a key";
+        case Type::LifeRequest: return "friends have\nrequested a life";
+        case Type::Coin: return "friends gave\nyou coins";
+        case Type::LifeResponse: return "friends gave\nyou lives.";
     }
     return {};
 }
@@ -43,10 +43,11 @@ void UiMessageSlot::Configure(const Properties& properties) {
     properties.Ref<Button>("Receive_Button")->OnClick.Add(this, &UiMessageSlot::Clk_SlotBtn);
 }
 
-void UiMessageSlot::Init(const MessageData& data, MessageCenter_Popup* popup) {
+void UiMessageSlot::Init(int idx, const MessageData& data, MessageCenter_Popup* popup) {
+    _idx = idx;
     _data = data;
     _popup = popup;
-    _msg_Text->text = fmt::format("{}  friends {}", data.msgs.size(), WhatFriendsDid(data.type));
+    _msg_Text->text = fmt::format("{}  {}", data.msgs.size(), WhatFriendsDid(data.type));
 
     const auto& pictures = CoreServices::Data()->FriendTextureDic;
     const auto picture = pictures.find(data.msgs.front().senduid);
@@ -69,7 +70,7 @@ void UiMessageSlot::Clk_SlotBtn() const {
         case Type::KeyRequest: return SendKeys();
         case Type::LifeRequest:
             return SendGfift("request", {"Send life!", "Help a friend with an extra life"});
-        case Type::Coin: return _popup->RemoveMsg(Type::Coin);
+        case Type::Coin: return _popup->RemoveMsgIdx(_idx);
         case Type::LifeResponse: return;
     }
 }
@@ -93,10 +94,10 @@ void UiMessageSlot::SendKeys() const {
 void UiMessageSlot::Answer(FriendRequests::Wording wording, Reply reply) const {
     std::vector<std::string> senders;
     for (const Message& message : _data.msgs) senders.push_back(message.senduid);
-    const auto send = [popup = _popup, type = _data.type,
+    const auto send = [popup = _popup, idx = _idx,
                        reply = std::move(reply)](const std::string& dialogResult) {
-        reply(dialogResult)->Subscribe(popup, [popup, type](const NetMgr::Result&) {
-            popup->RemoveMsg(type);
+        reply(dialogResult)->Subscribe(popup, [popup, idx](const NetMgr::Result&) {
+            popup->RemoveMsgIdx(idx);
         });
     };
     FriendRequests::ShowDialog(senders, std::move(wording), {_popup, send});

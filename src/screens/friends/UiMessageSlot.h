@@ -16,7 +16,7 @@ class Text;
 class UiMessageSlot final : public Component {
 public:
     void Configure(const Properties& properties) override;
-    void Init(const MessageData& data, MessageCenter_Popup* popup);
+    void Init(int idx, const MessageData& data, MessageCenter_Popup* popup);
 
 private:
     using Reply = std::function<NetResultStream(const std::string& dialogResult)>;
@@ -38,6 +38,7 @@ private:
     SceneObject* _coinGroup = nullptr;
     MessageCenter_Popup* _popup = nullptr;
     MessageData _data;
+    int _idx = 0;
 };
 
 }  // namespace glacet

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/app/CoreServices.h"
+#include "framework/services/ResMgr.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Properties.h"
@@ -13,9 +14,9 @@ namespace {
 
 constexpr int kBlockHeight = 500;
 
-}  // namespace
+using Point = UiSpin::Point;
 
-ResMgr::ResType UiSpin::SymbolOf(int slotIdx, Point pointType) {
+ResMgr::ResType SymbolOf(int slotIdx, Point pointType) {
     using enum ResMgr::ResType;
     switch (pointType) {
         case Point::Point_100: return G4;
@@ -31,6 +32,13 @@ ResMgr::ResType UiSpin::SymbolOf(int slotIdx, Point pointType) {
     return None;
 }
 
+void Show(Image& block, SpriteRef symbol) {
+    block.SetEnabled(symbol != nullptr);
+    block.sprite = std::move(symbol);
+}
+
+}  // namespace
+
 void UiSpin::Configure(const Properties& properties) {
     _moveTime = properties.Float("moveTime");
     _endBlockIdx = properties.Int("endBlockIdx");
@@ -43,7 +51,7 @@ std::shared_ptr<Observable<int>> UiSpin::RunSpin(int slotIdx, Point pointType) {
     _turning.Restart();
     _spin->transform.position = {};
     Changesprite();
-    SetSlotImg(*_endBlock_Image, slotIdx, pointType);
+    CheckValue(slotIdx, pointType);
 
     auto rxResult = std::make_shared<Subject<int>>();
     const auto moveLen = static_cast<float>(_endBlockIdx * kBlockHeight);
@@ -61,13 +69,16 @@ void UiSpin::Changesprite() const {
     for (Image* image : _slotImgs) {
         const int belowJackpot =
             Random::Shared().Range(static_cast<int>(Point::Point_100), static_cast<int>(Point::Point_10000));
-        SetSlotImg(*image, 0, static_cast<Point>(belowJackpot));
+        Show(*image, GetSlotImg(0, static_cast<Point>(belowJackpot)));
     }
 }
 
-void UiSpin::SetSlotImg(Image& image, int slotIdx, Point pointType) {
-    image.sprite = CoreServices::Res()->GetSprite(SymbolOf(slotIdx, pointType));
-    image.SetEnabled(image.sprite != nullptr);
+void UiSpin::CheckValue(int slotIdx, Point pointType) const {
+    Show(*_endBlock_Image, GetSlotImg(slotIdx, pointType));
+}
+
+SpriteRef UiSpin::GetSlotImg(int slotIdx, Point pointType) {
+    return CoreServices::Res()->GetSprite(SymbolOf(slotIdx, pointType));
 }
 
 }  // namespace glacet

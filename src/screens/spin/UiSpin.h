@@ -9,8 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/services/ResMgr.h"
 #include "platform/reactive/Observable.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
 
 namespace glacet {
 
@@ -31,16 +32,15 @@ public:
         Point_10000,
     };
 
-    /// What reel 1, 2 or 3 shows for an outcome.
-    static ResMgr::ResType SymbolOf(int slotIdx, Point pointType);
-
     void Configure(const Properties& properties) override;
 
     /// The stream gives `slotIdx` when the reel has stopped.
     std::shared_ptr<Observable<int>> RunSpin(int slotIdx, Point pointType);
 
 private:
-    static void SetSlotImg(Image& image, int slotIdx, Point pointType);
+    /// What reel 1, 2 or 3 shows for an outcome; null for one that is not known.
+    static SpriteRef GetSlotImg(int slotIdx, Point pointType);
+    void CheckValue(int slotIdx, Point pointType) const;
     void Changesprite() const;
 
     float _moveTime = 0;

@@ -79,12 +79,24 @@ void Store_Popup::Enter() {
 }
 
 void Store_Popup::SetUi() {
-    const bool hasGemAd = OmbrixAds::AdsDataMgr::Instance()->IsAdsAvailable(AdsEventType::GEM_STORE);
-    _title_Text->text = fmt::format("{} Store", NameOf(_type));
-    _scrollDatas = GroupIntoLines(
-        _type == StoreType::Gem ? GemOffers(CoreServices::Data()->ShopPackageDatas, hasGemAd) : CoinOffers());
+    if (_type == StoreType::Gem) {
+        SetGemData();
+    } else {
+        SetCoinData();
+    }
     _item_Scroll->SetCount(static_cast<int>(_scrollDatas.size()));
     FitPanelTo(*_item_Scroll);
+}
+
+void Store_Popup::SetGemData() {
+    const bool hasAd = OmbrixAds::AdsDataMgr::Instance()->IsAdsAvailable(AdsEventType::GEM_STORE);
+    _title_Text->text = "Gem Store";
+    _scrollDatas = GroupIntoLines(GemOffers(CoreServices::Data()->ShopPackageDatas, hasAd));
+}
+
+void Store_Popup::SetCoinData() {
+    _title_Text->text = "Coin Store";
+    _scrollDatas = GroupIntoLines(CoinOffers());
 }
 
 void Store_Popup::UpdateItem(int index, SceneObject& cell) {

@@ -45,6 +45,8 @@ public:
     void SetUi();
 
 private:
+    void SetGemData();
+    void SetCoinData();
     void UpdateItem(int index, SceneObject& cell);
 
     StoreType _type = StoreType::Gem;

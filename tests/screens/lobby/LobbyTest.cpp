@@ -51,12 +51,4 @@ std::string LobbyTest::SpriteOf(const SceneObject& object) {
     return sprite && object.IsActiveInHierarchy() ? sprite->name : "";
 }
 
-std::vector<std::string> LobbyTest::Sent(std::string_view script, const std::string& member) {
-    std::vector<std::string> values;
-    for (const standin::Request& request : Backend().Journal(script)) {
-        values.push_back(Json::parse(request.Field("packet_param")).value(member, "(absent)"));
-    }
-    return values;
-}
-
 }  // namespace glacet

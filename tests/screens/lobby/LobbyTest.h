@@ -4,7 +4,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "platform/scene/SceneObject.h"
 #include "support/JourneyTest.h"
@@ -23,9 +22,6 @@ protected:
     static SceneObject& Named(std::string_view name);
     static std::string TextOf(std::string_view name, SceneObject* within = nullptr);
     static std::string SpriteOf(const SceneObject& object);
-
-    /// That member of each packet that the script has been sent, oldest first.
-    static std::vector<std::string> Sent(std::string_view script, const std::string& member);
 };
 
 }  // namespace glacet
