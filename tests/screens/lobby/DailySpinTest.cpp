@@ -21,8 +21,10 @@ protected:
     }
 
     static void AnswerOnce(std::string body) {
-        Backend().AddFault(
-            {.path = "json_daily_spin", .kind = standin::Fault::Kind::Body, .times = 1, .body = std::move(body)});
+        Backend().AddFault({.path = "json_daily_spin",
+                            .kind = standin::Fault::Kind::Body,
+                            .times = 1,
+                            .body = std::move(body)});
     }
 
     /// What stands in the middle of each window.
@@ -80,7 +82,8 @@ TEST_F(DailySpinTest, TheButtonsDoNothingWhileTheReelsTurn) {
 
 TEST_F(DailySpinTest, ClosingInMidSpinKeepsThePrizeAndUsesTheFreeSpinUp) {
     OpenSpin();
-    ASSERT_TRUE(Drive("click FreeSpin_Button\nclick Close_Button\nclick dailySpin_Button\n# hides: Free Spin"));
+    ASSERT_TRUE(
+        Drive("click FreeSpin_Button\nclick Close_Button\nclick dailySpin_Button\n# hides: Free Spin"));
     EXPECT_GT(StateAt("/player/coin"), kCoins);
 }
 
@@ -91,7 +94,8 @@ TEST_F(DailySpinTest, TheReelsStopOnTheServersOutcomeAndARefusalChangesNothing) 
                                                                  {8, {"SlotSymbol", "SlotSymbol", "G1"}},
                                                                  {99, {"", "", ""}}};
     for (const auto& [outcome, symbols] : outcomes) {
-        const Json user = {{"info", {{"coin", 5}}}, {"daily_spin", {{"daily", 1}, {"slot", 500}, {"result", outcome}}}};
+        const Json user = {{"info", {{"coin", 5}}},
+                           {"daily_spin", {{"daily", 1}, {"slot", 500}, {"result", outcome}}}};
         AnswerOnce(Json{{"error", 0}, {"user", user}}.dump());
         ASSERT_TRUE(Drive("click FreeSpin_Button\nwait 3"));
         EXPECT_EQ(Symbols(), symbols);

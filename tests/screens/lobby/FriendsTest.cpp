@@ -48,15 +48,20 @@ protected:
         return cards;
     }
 
-    static bool OffersBonus(int card) { return Line("rankScroll", card).Find("collect_Button")->IsActiveSelf(); }
+    static bool OffersBonus(int card) {
+        return Line("rankScroll", card).Find("collect_Button")->IsActiveSelf();
+    }
     static void AskForLives() { CoreServices::Ui()->OpenPopup<Ask_Popup>(UiType::ASk); }
-    static bool IsTicked(int line, const char* slot) { return Line("Items", line).Find(slot)->GetComponent<Toggle>()->IsOn(); }
+    static bool IsTicked(int line, const char* slot) {
+        return Line("Items", line).Find(slot)->GetComponent<Toggle>()->IsOn();
+    }
 };
 
 TEST_F(FriendsTest, TheBarListsFriendsByLevelWithAKoreanNameInFull) {
     EnterAs("facebook");
-    EXPECT_THAT(Cards(), ElementsAre("Alexa.. Lv.41 medal_gold", "Priya Lv.34 medal_silver", "Anna Lv.23 medal_bronze",
-                                     "서윤 Lv.17 ", "Noah Lv.12 ", "Mateo Lv.8 ", "Zoe Lv.3 ", "Robin Lv.1 "));
+    EXPECT_THAT(Cards(),
+                ElementsAre("Alexa.. Lv.41 medal_gold", "Priya Lv.34 medal_silver", "Anna Lv.23 medal_bronze",
+                            "서윤 Lv.17 ", "Noah Lv.12 ", "Mateo Lv.8 ", "Zoe Lv.3 ", "Robin Lv.1 "));
     EXPECT_FALSE(OffersBonus(7)) << "the player's own card";
 
     SceneObject& korean = Line("rankScroll", 3);
@@ -68,13 +73,17 @@ TEST_F(FriendsTest, TheBarListsFriendsByLevelWithAKoreanNameInFull) {
 TEST_F(FriendsTest, StartingALevelShowsItsRankingOverThatPopupOnly) {
     EnterAs("facebook", {"start_level=2"});
     DataMgr& data = *CoreServices::Data();
-    data.LevelRankDic["1"] = {{900, "stranger"}, {12'000, data.Friends[2].Uid}, {1500, data.User.Uid}, {10, data.Friends[1].Uid}};
+    data.LevelRankDic["1"] = {
+        {900, "stranger"}, {12'000, data.Friends[2].Uid}, {1500, data.User.Uid}, {10, data.Friends[1].Uid}};
     data.LevelRankDic.erase("2");
 
     ASSERT_TRUE(Drive("click Level_1"));
-    EXPECT_THAT(Cards(), ElementsAre("Anna 12,000 medal_gold", "Robin 1,500 medal_silver", " 900 medal_bronze", "Priya 10 "));
+    EXPECT_THAT(Cards(), ElementsAre("Anna 12,000 medal_gold", "Robin 1,500 medal_silver",
+                                     " 900 medal_bronze", "Priya 10 "));
     EXPECT_FALSE(OffersBonus(0));
-    const auto isBarOnTop = [] { return Pointer::ControlAt(Named("mail_Button").WorldRect().Center()) != nullptr; };
+    const auto isBarOnTop = [] {
+        return Pointer::ControlAt(Named("mail_Button").WorldRect().Center()) != nullptr;
+    };
     EXPECT_TRUE(isBarOnTop());
     ASSERT_TRUE(Drive("click dailySpin_Button"));
     EXPECT_FALSE(isBarOnTop());
@@ -100,7 +109,9 @@ TEST_F(FriendsTest, ABonusIsPaidOnceInThirtyHours) {
 }
 
 TEST(FriendBonusReply, TheLastElementCountsAndRubbishPaysNothing) {
-    EXPECT_EQ(UiRankSlot::getCollectCoin(R"(<a><GLACET collect_reward="1"/><GLACET collect_reward="42"/></a>)"), 42);
+    EXPECT_EQ(
+        UiRankSlot::getCollectCoin(R"(<a><GLACET collect_reward="1"/><GLACET collect_reward="42"/></a>)"),
+        42);
     for (const char* reply : {"", "{}", "<a/>", "<GLACET/>", R"(<GLACET collect_reward="many"/>)"}) {
         EXPECT_EQ(UiRankSlot::getCollectCoin(reply), std::nullopt) << reply;
     }

@@ -22,8 +22,8 @@ protected:
     }
 
     static int KeysShown() {
-        return static_cast<int>(std::ranges::count_if(Named("keyGo_List").Children(),
-                                                      [](SceneObject* key) { return SpriteOf(*key) == "Icon_key"; }));
+        return static_cast<int>(std::ranges::count_if(
+            Named("keyGo_List").Children(), [](SceneObject* key) { return SpriteOf(*key) == "Icon_key"; }));
     }
 };
 

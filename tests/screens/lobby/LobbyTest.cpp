@@ -13,25 +13,32 @@
 
 namespace glacet {
 
-void LobbyTest::EnterAs(std::string_view login, std::initializer_list<std::string_view> backendOptions, std::string options) {
+void LobbyTest::EnterAs(std::string_view login, std::initializer_list<std::string_view> backendOptions,
+                        std::string options) {
     Json catalogue;
     for (int level = 1; level <= kLastLevel; ++level) {
         const std::string id = std::to_string(level);
-        catalogue[id] = {{"gid", id},           {"game_level", id},    {"mission", "1"},
-                         {"star_point_1", 1000}, {"star_point_2", 2000}, {"star_point_3", 3000}};
+        catalogue[id] = {{"gid", id},
+                         {"game_level", id},
+                         {"mission", "1"},
+                         {"star_point_1", 1000},
+                         {"star_point_2", 2000},
+                         {"star_point_3", 3000}};
     }
     const std::filesystem::path file = dataFolder.Path() / "levels.json";
     ASSERT_TRUE(Files::Write(file, catalogue.dump()));
 
     options += " --set standin.backend.levels=" + file.string();
-    for (const std::string_view option : backendOptions) options += fmt::format(" --set standin.backend.{}", option);
+    for (const std::string_view option : backendOptions)
+        options += fmt::format(" --set standin.backend.{}", option);
     Launch(options);
     ASSERT_TRUE(Drive("until TitleSceneUi"));
     CoreServices::Data()->User.LevelAsObservable().Subscribe(
         this, [](int) { InfiniteLifeData::SetDidWatchInfiniteLifeNoticePopup(true); });
     // A login that is remembered offers no choice.
     const bool isRemembered = AuthMgr::IsCheckAutoLogin();
-    ASSERT_TRUE(Drive(isRemembered ? "click Start_Button\nuntil LobbySceneUi" : fmt::format("# include: common/{}", login)));
+    ASSERT_TRUE(Drive(isRemembered ? "click Start_Button\nuntil LobbySceneUi"
+                                   : fmt::format("# include: common/{}", login)));
 }
 
 SceneObject& LobbyTest::Named(std::string_view name) {

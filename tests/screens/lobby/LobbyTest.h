@@ -16,7 +16,8 @@ protected:
 
     /// Starts the app, logs in as "guest" or "facebook", and waits for a lobby without the infinite-life
     /// notice. `backendOptions` are such as "start_level=16"; `options` are those of the app.
-    void EnterAs(std::string_view login, std::initializer_list<std::string_view> backendOptions = {}, std::string options = {});
+    void EnterAs(std::string_view login, std::initializer_list<std::string_view> backendOptions = {},
+                 std::string options = {});
 
     /// The object of that name in the newest screen or popup that has one.
     static SceneObject& Named(std::string_view name);

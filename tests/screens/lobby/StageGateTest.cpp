@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "framework/app/CoreServices.h"
-#include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "screens/gates/StageLock_Popup.h"
 #include "screens/gates/StageStatus_Popup.h"
@@ -18,7 +17,8 @@ class StageGateTest : public LobbyTest {
 protected:
     static std::vector<bool> KeysInSlots() {
         std::vector<bool> keys;
-        for (SceneObject* slot : Named("Keys").Children()) keys.push_back(slot->Find("stageUnlock_Image")->IsActiveSelf());
+        for (SceneObject* slot : Named("Keys").Children())
+            keys.push_back(slot->Find("stageUnlock_Image")->IsActiveSelf());
         return keys;
     }
 };
@@ -74,8 +74,10 @@ TEST_F(StageGateTest, AFailedOpeningCanBeTriedAgainAndIsPaidForOnce) {
     Backend().AddFault({.path = "ma_open_tbox", .times = 1});
     ASSERT_TRUE(Drive("click BuyUnlock_Button\nuntil Message\nclick Close_Button"));
 
-    Backend().AddFault(
-        {.path = "ma_open_tbox", .kind = standin::Fault::Kind::Body, .times = 1, .body = R"({"return_code": 7})"});
+    Backend().AddFault({.path = "ma_open_tbox",
+                        .kind = standin::Fault::Kind::Body,
+                        .times = 1,
+                        .body = R"({"return_code": 7})"});
     EXPECT_TRUE(Drive(R"(click BuyUnlock_Button
                          expect /ui ["LobbySceneUi"]
                          click Level_16
@@ -103,13 +105,12 @@ TEST_F(StageGateTest, KeysAskedOfFriendsAreThereAtTheNextLogin) {
 }
 
 TEST_F(StageGateTest, AskingFromALevelGoesOnInTheLobby) {
-    EnterAs("facebook", {"start_level=16"});
-    CoreServices::State()->Change(State::Play);
-    ASSERT_TRUE(Drive("until PlaySceneUi"));
+    EnterAs("facebook", {"start_level=15", "interstitial_level=0"});
+    ASSERT_TRUE(Drive("click Level_15\nclick Play_Button\nuntil PlaySceneUi\nwait 5"));
     StageLock_Popup::OpenFor(1);
     EXPECT_TRUE(Drive(R"(click Ask_Button
                          until ASk 2
-                         expect /ui ["LobbySceneUi", "StageLock", "ASk"])"));
+                         expect /ui ["LobbySceneUi", "ASk"])"));
 }
 
 TEST_F(StageGateTest, AGuestIsAskedBeforeSwitchingToFacebook) {

@@ -34,7 +34,8 @@ using StoreTest = LobbyTest;
 
 TEST_F(StoreTest, ARefusedExchangeChangesNothing) {
     EnterAs("guest", {"start_gems=600"});
-    Backend().AddFault({.path = "ma_exchange_gem", .kind = standin::Fault::Kind::Body, .body = R"({"return_code": 7})"});
+    Backend().AddFault(
+        {.path = "ma_exchange_gem", .kind = standin::Fault::Kind::Body, .body = R"({"return_code": 7})"});
     EXPECT_TRUE(Drive("click coin\nclick buy_Button\nexpect /player/gem 600\nexpect /player/coin 3000"));
     EXPECT_TRUE(log.Contains("Fail Net Request: 7"));
     EXPECT_THAT(Sent("ma_exchange_gem", "target_id"), ElementsAre("28"));
@@ -44,7 +45,8 @@ TEST_F(StoreTest, ARefusedExchangeChangesNothing) {
 TEST_F(StoreTest, APaidReceiptWithoutAReplyIsSentAgainAfterTheNextLogin) {
     EnterAs("guest");
     Backend().AddFault({.path = "ma_buy_jewel"});
-    ASSERT_TRUE(Drive("click gem\nclick Package_Button\nclick Buy_Button\nuntil Message\nexpect /player/gem 50"));
+    ASSERT_TRUE(
+        Drive("click gem\nclick Package_Button\nclick Buy_Button\nuntil Message\nexpect /player/gem 50"));
     EnterAs("guest");
     EXPECT_TRUE(Drive("wait 1\nexpect /player/gem 180\n# shows: 180"));
 }
