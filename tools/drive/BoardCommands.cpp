@@ -4,8 +4,10 @@
 #include "board/engine/GameEngine.h"
 #include "board/grid/GemContainer.h"
 #include "board/grid/IceContainer.h"
+#include "board/tutorial/TutorialScreen.h"
 #include "board/view/t_util.h"
 #include "bot/Bot.h"
+#include "bot/Pupil.h"
 #include "drive/Arguments.h"
 #include "drive/Player.h"
 #include "framework/app/CoreServices.h"
@@ -18,6 +20,7 @@ namespace glacet::Driver {
 namespace {
 
 constexpr double kLongestTurnSeconds = 120;
+constexpr double kLongestStepSeconds = 1;
 /// A test scene shows no popup at the end of a level.
 constexpr double kLongestEndSeconds = 60;
 
@@ -46,7 +49,6 @@ bool IsOver(const GameEngine& engine) {
 
 /// False if the level has ended instead.
 bool AwaitTurn(const GameEngine& engine) {
-    // TODO(tutorial): follow a tutorial step that is showing.
     if (!RunUntil([&] { return IsReady(engine) || IsOver(engine); }, kLongestTurnSeconds)) {
         throw CommandError("the board takes no tap");
     }
@@ -55,6 +57,21 @@ bool AwaitTurn(const GameEngine& engine) {
     RunUntil(IsCovered, kLongestEndSeconds);
     Settle();
     return false;
+}
+
+void Follow(const GameEngine& engine, const bot::Lesson& lesson) {
+    const TutorialScreen& screen = *TutorialScreen::Instance();
+    const TutorialItem* step = screen.CurrentItem();
+    bot::MakeMove(engine, lesson.taps);
+    if (!RunUntil([&] { return screen.CurrentItem() != step; }, kLongestStepSeconds))
+        throw CommandError("the board does not allow the tutorial step " + step->Object().name);
+}
+
+void MakeOwnMove(const GameEngine& engine, Random& random) {
+    const std::optional<bot::Move> move = bot::ChooseMove(engine, random);
+    if (!move) throw CommandError("the board offers no move");
+    bot::MakeMove(engine, *move);
+    if (IsReady(engine)) throw CommandError("the board did not take the move");
 }
 
 Json CellState(const GameEngine& engine, Cell cell) {
@@ -103,11 +120,15 @@ void TapCell(int row, int column) {
 void Play(std::optional<int> moves) {
     const GameEngine& engine = RequireEngine();
     Random random = Random::Shared().Fork();
-    for (int made = 0; AwaitTurn(engine) && made != moves; ++made) {
-        const std::optional<bot::Move> move = bot::ChooseMove(engine, random);
-        if (!move) throw CommandError("the board offers no move");
-        bot::MakeMove(engine, *move);
-        if (IsReady(engine)) throw CommandError("the board did not take the move");
+    for (int made = 0; AwaitTurn(engine);) {
+        const std::optional<bot::Lesson> lesson = bot::CurrentLesson();
+        const bool costsMove = !lesson || lesson->costsMove;
+        if (costsMove && made++ == moves) return;
+        if (lesson) {
+            Follow(engine, *lesson);
+        } else {
+            MakeOwnMove(engine, random);
+        }
     }
 }
 

@@ -35,6 +35,7 @@ class ObstacleContainer;
 class ScoreDisplayManager;
 struct BlockData;
 struct LevelState;
+struct ScriptedStep;
 struct Swap;
 namespace Engine {
 struct InGameItemData;
@@ -312,6 +313,18 @@ private:
     void onHardCurrencyItemSelect(int iid);
     void UseInGameItem(Cell cell);
     void ApproveInGameItem();
+
+    // GameEngineTutorial.cpp
+    void OfferTutorial() const;
+    static void NextTutorial();
+    static void LeaveTutorial();
+    void ReadTutorialTouch(Vec2 position);
+    void DismissStep(Cell cell);
+    void OnPressGemFirst(Cell cell);
+    /// False while the step has more to wait for.
+    bool PerformStep(const ScriptedStep& step, BaseGem* gem);
+    void CompleteStep(const ScriptedStep& step);
+    void CheckSwapStep();
 
     std::shared_ptr<Streams> _streams;
     /// Neither is ever null: between levels they are an ended scope and an empty board.

@@ -40,8 +40,8 @@ void GameEngine::ReadTouch() {
     if (!touch || Input::TouchBegan()) press = {};
     if (!touch || press.isSpent || IsFullScreenAdShowing()) return;
 
-    // TODO(tutorial): the tutorial takes the touch here, unless `isWildGo` is set.
-    if (GLOBAL_QV->isTutorial || !IsWaitingForTap() || IsPopupOpened()) return;
+    if (GLOBAL_QV->isTutorial && !IsPopupOpened()) return ReadTutorialTouch(*touch);
+    if (!IsWaitingForTap() || IsPopupOpened()) return;
 
     const Cell cell = DraggedCell(*touch);
     if (!cell.IsVisible() || cell == press.cell) return;
@@ -177,7 +177,7 @@ void GameEngine::CompleteSwap(Swap swap, BaseGem* first, BaseGem* second, bool i
     } else {
         SwapGems(swap, true);
     }
-    // TODO(tutorial): the check that ends a swap step.
+    CheckSwapStep();
 }
 
 bool GameEngine::FireWildcard(BaseGem* wildcard, const BaseGem* partner) {

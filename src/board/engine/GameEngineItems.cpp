@@ -80,10 +80,11 @@ void GameEngine::UseMagicTool(Cell cell) {
     StartEngine();
 
     MagicToolItem& slot = *MagicToolEvent->item.at(booster.iid);
-    slot.usedItem();
+    // The tutorial's booster is a gift.
+    if (!GLOBAL_QV->isTutorial) slot.usedItem();
     GAME_STATE->MAGIC_TOOL_USD_Dic[booster.tool->idx] = false;
     slot.Lock();
-    _streams->usedMagicItem.OnNext(booster.iid);
+    if (!GLOBAL_QV->isTutorial) _streams->usedMagicItem.OnNext(booster.iid);
     PlaySound(SOUND_TYPE::USE_ITEM);
     PlaySound(SOUND_TYPE::ITEM_EXPLODE);
     RestoreObstacles(level);

@@ -82,7 +82,7 @@ void GameEngine::ResetSharedState() {
     Config->isKillerWhaleFlag = Config->isSuffleFlag = false;
     GLOBAL_QV->isTouchGem = 0;
     GLOBAL_QV->isWildGo = false;
-    // TODO(tutorial): end the level's tutorial and clear its step flags.
+    LeaveTutorial();
 }
 
 void GameEngine::GiveMoves(int extraMove) {
@@ -111,10 +111,7 @@ void GameEngine::BuildBoard() {
 void GameEngine::BeginPlay() {
     IsInitializingLevel = false;
     GLOBAL_QV->bShowpopup = false;
-    if (Flags->IsTutorial) {
-        Trace("Tutorial : OnGameLoadComplete");
-        // TODO(tutorial): check for the level's tutorial, and show it.
-    }
+    if (Flags->IsTutorial) OfferTutorial();
     // The first turn clears any run that the layout has brought along.
     _level->turn.comboGems = Gems().getGemAll();
     StartEngine();

@@ -52,6 +52,7 @@ void GameEngine::stopEngine(bool moved) {
     if (level.failure.pending) {
         ReportFailure(*level.failure.pending);
     } else if (_clearConditionBoard->CheckCondition()) {
+        LeaveTutorial();
         GLOBAL_QV->bShowpopup = true;
         if (level.obstacleFactory.hasObstacles()) return StartEngine();
         checkClearArea();
@@ -110,7 +111,7 @@ bool GameEngine::CheckNextMove() {
 
 void GameEngine::shuffle(bool move, bool fromItem) {
     if (!HasLevel()) return;
-    // TODO(tutorial): advance the tutorial while `isTutorialLvl8_1` is set.
+    if (GLOBAL_QV->isTutorialLvl8_1) NextTutorial();
     Gems().shuffleMap();
     if (move) SpendMove();
     BeginShuffle(!fromItem);

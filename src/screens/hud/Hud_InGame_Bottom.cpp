@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/tutorial/TutorialScreen.h"
+#include "board/tutorial/TutorialSlots.h"
 #include "framework/app/CoreServices.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/ui/popups/Setting_Popup.h"
@@ -44,7 +46,8 @@ void Hud_InGame_Bottom::Configure(const Properties& properties) {
     _inGameItems = properties.Refs<UiItemSlot>("inGameItems");
     _adButton = properties.Ref<UiAdButton>("adButton");
     _whirlwindHint = properties.Object("whirlwindHint");
-    properties.Ref<Button>("setting_Button")->OnClick.Add(this, &Hud_InGame_Bottom::Clk_SettingBtn);
+    _setting_Button = properties.Ref<Button>("setting_Button");
+    _setting_Button->OnClick.Add(this, &Hud_InGame_Bottom::Clk_SettingBtn);
 }
 
 void Hud_InGame_Bottom::OnEnable() {
@@ -58,6 +61,7 @@ void Hud_InGame_Bottom::Init(GameEngine* engine) {
     engine->onTryInGameItem.Add(this, &Hud_InGame_Bottom::RunInGameItem);
     engine->RxUsedInGameItem().Subscribe(this, [this](int) { _whirlwindHint->SetActive(false); });
     SetInGameItems();
+    if (TutorialScreen* tutorial = TutorialScreen::Instance()) tutorial->KeepReachable(*_setting_Button);
     _adButton->Init("Booster", CurrencyType::None, AdsEventType::ITEM_INGAME);
     _adButton->OnClickAsObservable().Subscribe(this, &Hud_InGame_Bottom::OnAdWatched);
 }
@@ -99,8 +103,7 @@ void Hud_InGame_Bottom::SetInGameItems() {
         slot->Init(data);
         slot->OnClickAsObservable().Subscribe(this, &Hud_InGame_Bottom::SelectItem);
         _slotDic[item.Iid] = slot;
-        // TODO(tutorial): RegisterSpot(level, the slot, 0) with level 17 for item 2, 19 for item 5, 8 for
-        // item 3
+        TutorialSlots::RegisterItem(item.Iid, slot->Object());
     }
 }
 

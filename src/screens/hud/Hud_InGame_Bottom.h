@@ -10,6 +10,7 @@
 
 namespace glacet {
 
+class Button;
 class Slider;
 class UiItemSlot;
 class UiStarPoint;
@@ -39,6 +40,7 @@ private:
     UiStarPoint* _starPoiint = nullptr;
     std::vector<UiItemSlot*> _inGameItems;
     UiAdButton* _adButton = nullptr;
+    Button* _setting_Button = nullptr;
     /// The whirlwind has no popup to say that it waits for a tap.
     SceneObject* _whirlwindHint = nullptr;
 

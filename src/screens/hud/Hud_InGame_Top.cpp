@@ -7,6 +7,7 @@
 
 #include "board/data/ItemData.h"
 #include "board/engine/GameEngine.h"
+#include "board/tutorial/TutorialSlots.h"
 #include "framework/app/CoreServices.h"
 #include "framework/ui/UiMgr.h"
 #include "platform/core/Log.h"
@@ -94,7 +95,7 @@ void Hud_InGame_Top::InitBoosters(std::span<const int> magicitems) {
                     CoreServices::Data()->User.Level());
         slot->Init(data);
         slot->OnClickAsObservable().Subscribe(this, &Hud_InGame_Top::SelectItem);
-        // TODO(tutorial): RegisterSpot(6, the slot, 0) for booster 1
+        TutorialSlots::RegisterBooster(data->Iid, slot->Object());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/lobby/LobbySceneUi.h"
 
+#include "board/tutorial/TutorialManager.h"
 #include "framework/app/CoreServices.h"
 #include "framework/services/AudioMgr.h"
 #include "screens/friends/Hud_Lobby_Bottom.h"
@@ -27,7 +28,7 @@ void LobbySceneUi::Init() {
 
     Element<UiLevelGrid>("LevelGrid")
         ->Init(CoreServices::Data()->User.Level(), Element<UiStageBg>("StageBg"), hudTop, hudBottom);
-    // TODO(tutorial): set TutorialManager's SceneState to State::Lobby
+    TutorialManager::Instance()->SceneState = State::Lobby;
     // TODO(crosspromo): CPM::ShowCp; the template keeps the object "CrossPromotion" free for the icon
 }
 

@@ -1,5 +1,7 @@
 #include "screens/play/PlaySceneUi.h"
 
+#include "board/tutorial/TutorialManager.h"
+#include "board/tutorial/TutorialScreen.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "framework/services/AudioMgr.h"
@@ -29,7 +31,7 @@ PlaySceneUi::PlaySceneUi(UiContext* context) : UiBase(context) {
 }
 
 void PlaySceneUi::Init() {
-    // TODO(tutorial): set TutorialManager's SceneState to State::Play
+    TutorialManager::Instance()->SceneState = State::Play;
     GLOBAL_QV->max_level = CoreServices::Data()->User.Level();
     if (const auto* param = GetParam<PlaySceneUiUiParam>()) _param = *param;
     GameEngine* engine = _param.engine;
@@ -51,7 +53,7 @@ void PlaySceneUi::Enter() {
     if (_param.engine->Refusal()) return ShowRefusal();
 
     CoreServices::Audio()->PlayInGameBGM();
-    // TODO(tutorial): TutorialScreen's ClearSpot
+    if (TutorialScreen* tutorial = TutorialScreen::Instance()) tutorial->ClearSpot();
     _hudTop->Init(_param.engine, _param.magicItems);
     _hudBottom->Init(_param.engine);
 }

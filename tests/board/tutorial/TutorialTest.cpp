@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "ads/Ads.h"
+#include "board/data/GameState.h"
+#include "board/data/HardCurrencyItemDataManager.h"
+#include "board/tutorial/ScriptedStep.h"
+#include "board/tutorial/TutorialManager.h"
+#include "board/tutorial/TutorialScreen.h"
+#include "board/view/t_util.h"
+#include "bot/Pupil.h"
+#include "framework/app/Framework.h"
+#include "platform/device/Input.h"
+#include "platform/scene/Template.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "screens/play/LevelScreens.h"
+#include "server/protocol/Converters.h"
+#include "support/BoardTest.h"
+
+namespace glacet {
+namespace {
+
+constexpr int kLevel = 100;
+
+class Tutorial : public BoardTest {
+protected:
+    explicit Tutorial(RuntimeOptions runtimeOptions = {}) : BoardTest(std::move(runtimeOptions)) {
+        StartFrameworkAlone();
+        RegisterAdsComponents();
+        RegisterLevelScreenComponents();
+        screen = Instantiate(TutorialScreen::kTemplate)->GetComponent<TutorialScreen>();
+        manager->SceneState = State::Play;
+        GameEngine::Flags->IsTutorial = true;
+    }
+
+    static std::vector<TutorialData> Steps(std::initializer_list<const char*> icons) {
+        std::vector<TutorialData> rows;
+        for (const char* icon : icons)
+            rows.push_back({.Tid = 10 + static_cast<int>(rows.size()), .Gid = kLevel, .IconId = icon});
+        return rows;
+    }
+
+    void Teach(std::vector<TutorialData> rows, std::string_view picture = "?") {
+        manager->SetData(std::move(rows));
+        Load(picture);
+    }
+
+    [[nodiscard]] std::string Step() const {
+        return screen->CurrentItem() ? screen->CurrentItem()->Object().name : "over";
+    }
+
+    TutorialManager* manager = TutorialManager::Instance();
+    TutorialScreen* screen = nullptr;
+};
+
+TEST_F(Tutorial, GroupsTheRowsByLevelAndLocationAndWritesThemBackAsTexts) {
+    manager->SetData(*TryMapText<std::vector<TutorialData>>(R"([
+        {"tid": "9", "gid": "7", "location": "0", "use_button": "2"},
+        {"tid": "5", "gid": "8", "location": "0"},
+        {"tid": "3", "gid": "7", "location": "0", "use_button": "1",
+         "Spots": [{"x": "-40.5", "y": "0", "width": 80, "height": 160}]}])"));
+
+    const std::vector<TutorialModel>& steps = *manager->GetModel(7, 0);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_TRUE(steps[0].UseButton);
+    EXPECT_EQ(steps[0].Spots.at(0).PosX, -40.5f);
+    EXPECT_FALSE(steps[1].UseButton);
+    EXPECT_EQ(manager->GetModel(7, 1), nullptr);
+
+    manager->SaveData();
+    const auto saved = ParseJson(*Files::ReadText(Files::DataDir() / "Resources/Data/TutorialData.json"));
+    EXPECT_EQ(saved->at(0)["tid"], "3");
+    EXPECT_EQ(saved->at(0)["Spots"][0]["x"], "-40.5");
+}
+
+TEST_F(Tutorial, IsOfferedOnlyWhileItIsNewsAndItsItemIsOwned) {
+    std::vector<TutorialData> rows = Steps({"First"});
+    rows[0].ParamType = TutorialModel::PARAM_TYPE_CHECK_HARD_CURRENCY_ITEM;
+    rows[0].Param = "H2";
+    int& hammers = HardCurrencyItemDataManager::getInstance().getModel("H2")->count;
+
+    hammers = 2;
+    Teach(rows);
+    EXPECT_EQ(Step(), "over");
+    hammers = 3;
+    GLOBAL_QV->max_level = kLevel + 1;
+    Load("?");
+    EXPECT_EQ(Step(), "over");
+    GLOBAL_QV->max_level = kLevel;
+    Load("?");
+    EXPECT_EQ(Step(), "First");
+    screen->ONRemove();
+    Load("?");
+    EXPECT_EQ(Step(), "over");
+}
+
+TEST_F(Tutorial, OnePressAdvancesOneStepAlsoOnTheNextButton) {
+    std::vector<TutorialData> rows = Steps({"First", "Second", "Third"});
+    rows[1].UseButton = 1;
+    Teach(rows);
+    const auto hold = [](Vec2 point) {
+        Input::QueueTouchDown(point);
+        Runtime::Current().RunFor(0.5);
+        Input::QueueTouchUp();
+        Runtime::Current().RunFor(0.5);
+    };
+
+    hold(t_util::ToScreen({10, 3}));
+    EXPECT_EQ(Step(), "Second");
+    hold(screen->Object().Find("nextBtn_Go")->WorldRect().Center());
+    EXPECT_EQ(Step(), "Third");
+    hold(t_util::ToScreen({10, 3}));
+    EXPECT_EQ(Step(), "over");
+    EXPECT_FALSE(GLOBAL_QV->isTutorial || GLOBAL_QV->bShowpopup);
+}
+
+TEST_F(Tutorial, LightsARegisteredElementAtItsOwnLevelAndStep) {
+    SceneObject* slot = SceneObject::Create("Slot");
+    slot->transform.position = {200, 90, 0};
+    screen->RegisterSpot(kLevel, slot, 1);
+    screen->RegisterSpot(kLevel + 1, slot, 0);
+    Teach(Steps({"First", "Second"}));
+
+    EXPECT_THAT(screen->CurrentItem()->Spots(), testing::IsEmpty());
+    Tap({10, 3});
+    ASSERT_EQ(screen->CurrentItem()->Spots().size(), 1u);
+    const Rect lit = screen->CurrentItem()->Spots()[0]->WorldRect();
+    EXPECT_LT((lit.Center() - Vec2{200, 90}).Length(), 0.1f);
+    EXPECT_GE(screen->Object().Find("Bubble")->WorldRect().y, lit.Max().y);
+}
+
+TEST_F(Tutorial, LeavingTheLevelEndsItAndTheNextLevelTakesTaps) {
+    Teach(Steps({"Tutorial_Level02_01"}));
+    ASSERT_TRUE(GLOBAL_QV->isTutorialLvl2_1);
+
+    Load("level 101", "r r g r");
+    EXPECT_EQ(Step(), "over");
+    EXPECT_EQ(ScriptedStep::Pending(), nullptr);
+    Play({15, 2}, {15, 3});
+    EXPECT_EQ(Moves(), 19);
+}
+
+TEST_F(Tutorial, ThePupilGetsThroughEveryScriptedStep) {
+    struct Case {
+        std::vector<TutorialData> steps;
+        std::string_view picture;
+        int moves;
+        std::string_view sound;
+    };
+    const Case cases[] = {
+        {Steps({"Tutorial_Level02_01", "After"}), "? ? ? ? r \n ? ? r r g \n ? ? ? ? ?", 19, "0003"},
+        {Steps({"Tutorial_Level04_03", "After"}), "? ? ? r-| \n ? \n ? \n ? \n ? \n ?", 19, "0017"},
+        {Steps({"Tutorial_Level05_02", "After"}), "? ? ? * r \n ?", 19, "0025"},
+        {Steps({"Tutorial_Level06_03", "Tutorial_Level06_04"}), "?", 19, "0024"},
+        {Steps({"Tutorial_Level08_01", "Tap a gem"}), "?", 20, "0031"},
+        {Steps({"Tutorial_Level17_01", "Tutorial_Level17_02"}), "?", 20, "0030"},
+        {Steps({"Tutorial_Level19_01", "Tutorial_Level19_02", "Tutorial_Level19_03"}),
+         "? ? ? ? r \n ? \n ? \n ? ? ? ? g \n ? \n ?", 20, "0029"},
+        {Steps({"Tutorial_Level27_01", "Tutorial_Level27_02", "Tutorial_Level27_03"}), "?", 20, "0028"},
+    };
+    int charges = 0;
+    engine->RxUsedMagicItem().Subscribe(engine, [&](int) { ++charges; });
+    engine->onTryInGameItem.Add(engine, [&](GameEngine::ItemState state, int) {
+        charges += state == GameEngine::ItemState::Running;
+    });
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.steps.front().IconId);
+        Teach(each.steps, each.picture);
+        audio.played.clear();
+        for (const TutorialData& step : each.steps) {
+            ASSERT_EQ(Step(), step.IconId);
+            bot::MakeMove(*engine, bot::CurrentLesson()->taps);
+            Settle();
+        }
+        EXPECT_EQ(Step(), "over");
+        EXPECT_EQ(ScriptedStep::Pending(), nullptr);
+        EXPECT_EQ(Moves(), each.moves);
+        EXPECT_GT(audio.Count(fmt::format("EFFECT_INGAME_{}", each.sound)), 0);
+        EXPECT_FALSE(GAME_STATE->MAGIC_TOOL_ON || GAME_STATE->HARD_CURRENCY_ON);
+    }
+    EXPECT_EQ(charges, 0);
+}
+
+class TutorialOnAWideScreen : public Tutorial {
+protected:
+    TutorialOnAWideScreen() : Tutorial({.screenWidth = 1536, .screenHeight = 2048}) {}
+};
+
+TEST_F(TutorialOnAWideScreen, ASwapStepLightsItsCellsAndTakesNoOthers) {
+    std::vector<TutorialData> rows = Steps({"Swap", "Tutorial_Level02_01"});
+    rows[0].Tid = 2;
+    rows[0].Spots = {{.width = 80, .height = 80, .PosX = -40, .PosY = 40}};
+    Teach(rows, "? r r g r \n ? \n ? \n ? \n b b g b");
+    const Rect lit = screen->CurrentItem()->Spots().at(0)->WorldRect();
+    EXPECT_EQ(t_util::CellAt(lit.Min() + Vec2{1, 1}), (Cell{11, 3}));
+    EXPECT_EQ(t_util::CellAt(lit.Max() - Vec2{1, 1}), (Cell{11, 3}));
+
+    Play({15, 2}, {15, 3});
+    EXPECT_EQ(Moves(), 20);
+    BeginSwap({11, 3}, {11, 4});
+    ASSERT_TRUE(RunUntil([&] { return Step() != "Swap"; }));
+    EXPECT_EQ(Moves(), 19);
+
+    // The next step is up, but has to wait for the cascade.
+    BeginSwap({13, 4}, {14, 4});
+    Settle();
+    EXPECT_EQ(Step(), "Tutorial_Level02_01");
+}
+
+}  // namespace
+}  // namespace glacet
