@@ -1,0 +1,187 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "board/data/GemType.h"
+#include "board/data/SoundType.h"
+#include "board/grid/IceContainer.h"
+#include "platform/core/Strings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/BoardTest.h"
+
+namespace glacet {
+namespace {
+
+using namespace GEM_TYPE;
+
+std::string FullOf(std::string_view cell, int rows) {
+    std::string picture;
+    for (int i = 0; i < rows * Config::COL; ++i) picture += fmt::format("{}{}", cell, (i + 1) % Config::COL ? ' ' : '\n');
+    return picture;
+}
+
+class BoardGrid : public BoardTest {
+protected:
+    [[nodiscard]] bool HasRun() const {
+        return std::ranges::any_of(kVisibleCells, [&](Cell cell) { return engine->Gems().isStreak(cell.row, cell.col); });
+    }
+
+    /// The cells whose pieces dim within a pulse's time.
+    std::set<std::pair<int, int>> PulsingCells() {
+        std::set<std::pair<int, int>> cells;
+        RunFor(0.4);
+        for (const Cell cell : kVisibleCells) {
+            const SceneObject* skin = GemAt(cell)->skin();
+            if (skin && skin->GetComponent<SpriteRenderer>()->color.a < 0.9f) cells.emplace(cell.row, cell.col);
+        }
+        return cells;
+    }
+};
+
+TEST_F(BoardGrid, FixedColorsAreDrawnAnewButStayApart) {
+    LevelData level = MakeLevel("colors 4", FullOf(".", 23) + "r g r . . . . .");
+    level.collect_param.clear();
+    level.map_data = ReplaceAll(level.map_data, NORMAL_GREEN, NORMAL_ORANGE);
+
+    std::set<std::string> firstColors;
+    for (int play = 0; play < 30; ++play) {
+        BeginLoading(level);
+        const std::vector<std::string>& palette = engine->Gems().getColors();
+        EXPECT_EQ(std::set(palette.begin(), palette.end()).size(), 4U);
+        EXPECT_THAT(palette, testing::Each(testing::AnyOfArray(kDrawableColors)));
+        EXPECT_EQ(ColorAt({15, 0}), ColorAt({15, 2}));
+        EXPECT_NE(ColorAt({15, 0}), ColorAt({15, 1}));
+        EXPECT_FALSE(HasRun());
+        firstColors.insert(ColorAt({15, 0}));
+    }
+    EXPECT_GT(firstColors.size(), 3U);
+}
+
+TEST_F(BoardGrid, CollectColorsAreDrawnForTheirCellsAndMeetNoColorThatIsKept) {
+    for (int play = 0; play < 10; ++play) {
+        BeginLoading(MakeLevel("goal ice \n goal collect g 5 r 7 \n goal score 2", "r g b~"));
+        EXPECT_THAT(CONST_VALUE->MissionParam, testing::ElementsAre(ColorAt({15, 1}), ColorAt({15, 0})));
+        EXPECT_THAT(CONST_VALUE->MissionParam, testing::UnorderedElementsAre(NORMAL_RED, NORMAL_GREEN));
+        EXPECT_EQ(ColorAt({15, 2}), NORMAL_BLUE);
+    }
+
+    std::vector<std::tuple<std::string, int, int>> goals;
+    for (const ClearConditionItem& goal : engine->clearConditionBoard().Items) goals.emplace_back(goal.Type, goal.Total, goal.Order);
+    EXPECT_EQ(goals, (decltype(goals){
+                         {"CollectOilClip", 1, 0}, {ColorAt({15, 1}), 5, 0}, {ColorAt({15, 0}), 7, 1}, {"CollectStarClip", 2, 2}}));
+}
+
+TEST_F(BoardGrid, QueuedCellsEnterFromTheBottomUpAsRegularPieces) {
+    LevelData level = MakeLevel("goal covers", "b \n _ \n - \n g- \n r2! \n" + FullOf("?", 16));
+    BeginLoading(level);
+    GemContainer& gems = engine->Gems();
+    EXPECT_EQ(gems.checkClearGem(), 2);
+
+    const BaseGem* covered = gems.CreateNewRegularGem(0, 0);
+    EXPECT_EQ(std::tie(covered->color, covered->health, covered->clearCondition), std::tuple(NORMAL_RED, 2, true));
+    EXPECT_EQ(gems.getClearGemAmount(), 1);
+    EXPECT_EQ(gems.CreateNewRegularGem(0, 0)->getType(), NORMAL_GREEN);
+    EXPECT_TRUE(IsColor(gems.CreateNewRegularGem(0, 0)->getType())) << "a special gem without a colour";
+    EXPECT_TRUE(IsColor(gems.CreateNewRegularGem(0, 0)->getType())) << "no piece";
+    EXPECT_EQ(gems.CreateNewRegularGem(0, 0)->getType(), NORMAL_BLUE);
+}
+
+TEST_F(BoardGrid, PiecesFallPastHolesAndRocksAndAColumnRefillsBelowABlockedTop) {
+    Load("#\n" + FullOf("?", 11) + "r \n # \n R \n _");
+    EXPECT_EQ(CodeAt({15, 0}), NORMAL_RED);
+    EXPECT_EQ(CodeAt({13, 0}), SKIP_BLOCK);
+    EXPECT_NE(GemAt({1, 0}), nullptr);
+    EXPECT_GT(audio.Count(SOUND_TYPE::BLOCK_FALL), 0);
+}
+
+TEST_F(BoardGrid, AFallOfOneCellTakesElevenStepsAndEndsFiveLater) {
+    BeginLoading(MakeLevel("", "r"));
+    BaseGem* gem = GemAt({8, 0});
+    int step = 0;
+    std::vector<int> events;
+    gem->drEffEvent.Add(this, [&](BaseGem*, int, int) { events.push_back(step); });
+    gem->drEvent.Add(this, [&](BaseGem*, int, int) { events.push_back(step); });
+    gem->destination = 9;
+    while (++step < 30) gem->move();
+    EXPECT_THAT(events, testing::ElementsAre(11, 16));
+    EXPECT_EQ(gem->y, (Cell{9, 0}.Y()));
+}
+
+TEST_F(BoardGrid, RunsTakeSingleSpecialGemsButNoCompoundsOrBlockers) {
+    BeginLoading(MakeLevel("", R"(
+        r r-  r
+        g g*- g
+        @ @   @
+        bR bR bR)"));
+    const GemContainer& gems = engine->Gems();
+    EXPECT_EQ(gems.rowStreak(12, 0), 3);
+    for (const int row : {13, 14, 15}) EXPECT_EQ(gems.rowStreak(row, 0), 1) << row;
+    GemAt({12, 1})->Checked = true;
+    EXPECT_FALSE(gems.isStreak(12, 0));
+}
+
+TEST_F(BoardGrid, IceBreaksALayerAtATime) {
+    BeginLoading(MakeLevel("", "r~~~ g~"));
+    IceContainer& ice = engine->Ice();
+    EXPECT_EQ(ice.breakIce(7, 0, 1), -1);
+    EXPECT_EQ(ice.breakIce(14, 0, 1), -1);
+    for (const int left : {2, 1, 0}) {
+        EXPECT_EQ(ice.getIceAmount(), 2);
+        EXPECT_EQ(ice.breakIce(15, 0, 1), left);
+        EXPECT_EQ(ice.checkIce(), left + 1);
+    }
+    EXPECT_EQ(ice.getIceAmount(), 1);
+    EXPECT_EQ(ice.getIceHealthAt(15, 0), -1);
+    EXPECT_EQ(ice.getMapIceHealthAt(15, 0), 3);
+}
+
+TEST_F(BoardGrid, AnIdleBoardHintsTheGemsOfAMoveUntilItIsTouched) {
+    Load("r r g r");
+    RunFor(4.5);
+    EXPECT_THAT(PulsingCells(), testing::IsEmpty());
+    EXPECT_EQ(PulsingCells(), (std::set<std::pair<int, int>>{{15, 0}, {15, 1}, {15, 3}}));
+
+    Tap({10, 5});
+    RunFor(6);
+    EXPECT_THAT(PulsingCells(), testing::IsEmpty());
+}
+
+TEST_F(BoardGrid, AWildcardIsHintedWithANeighbourThatFiresIt) {
+    Load("bJ \n * g");
+    RunFor(5);
+    EXPECT_EQ(PulsingCells(), (std::set<std::pair<int, int>>{{15, 0}, {15, 1}}));
+}
+
+TEST_F(BoardGrid, ABoardWithoutAMoveIsShuffledRoundItsFixedPieces) {
+    BeginLoading(MakeLevel("", "? ? ? ? ? ? ? #\n" + FullOf("?", 6) + "r| gW @ b!"));
+    ASSERT_FALSE(engine->Gems().checkPossibleSwitch());
+    const std::map<std::string, int> colors = engine->Gems().getGemColorList();
+    const GemList fixed{GemAt({15, 0}), GemAt({15, 1}), GemAt({15, 2})};
+    const BaseGem* covered = GemAt({15, 3});
+
+    ASSERT_TRUE(RunUntil([&] { return audio.Count(SOUND_TYPE::SHUFFLE) == 1; }));
+    EXPECT_EQ(engine->Gems().getGemColorList(), colors);
+    EXPECT_EQ((GemList{GemAt({15, 0}), GemAt({15, 1}), GemAt({15, 2})}), fixed);
+    EXPECT_NE(GemAt({15, 3}), covered);
+    EXPECT_FALSE(HasRun());
+    RunFor(1.2);
+    EXPECT_EQ(engine->State(), GameState::Idle);
+
+    Settle();
+    EXPECT_TRUE(engine->Gems().checkPossibleSwitch());
+    EXPECT_EQ(Moves(), 20);
+}
+
+TEST_F(BoardGrid, ABoardThatNoShuffleCanHelpFailsOnceAndStaysEnded) {
+    for (const char* rows : {"# # # # # # # # \n r g r # g r g #",       // No line is long enough.
+                             "# # # # # # # # \n r g b y r g b y",       // No colour has three gems.
+                             "# # # # # # r+ # \n g b y s # r| # r-"}) {  // The only three are never dealt.
+        Load(FullOf("#", 6) + rows);
+        RunFor(10);
+        EXPECT_THAT(failures, testing::ElementsAre(FailType::FailSwitch)) << rows;
+        EXPECT_EQ(engine->State(), GameState::End);
+    }
+}
+
+}  // namespace
+}  // namespace glacet
