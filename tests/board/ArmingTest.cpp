@@ -18,12 +18,15 @@ constexpr int kHammer = 2;
 class BoardArming : public BoardTest {
 protected:
     BoardArming() {
-        const auto note = [this](std::string what) { return [=, this](int id) { story.push_back(what + std::to_string(id)); }; };
+        const auto note = [this](std::string what) {
+            return [=, this](int id) { story.push_back(what + std::to_string(id)); };
+        };
         engine->OnTryMagicItem = {this, note("armed booster ")};
         engine->RxUsedMagicItem().Subscribe(this, note("used booster "));
         engine->RxUsedInGameItem().Subscribe(this, note("used item "));
-        engine->onTryInGameItem.Add(
-            this, [this](GameEngine::ItemState state, int id) { story.push_back(fmt::format("{} item {}", ToString(state), id)); });
+        engine->onTryInGameItem.Add(this, [this](GameEngine::ItemState state, int id) {
+            story.push_back(fmt::format("{} item {}", ToString(state), id));
+        });
     }
 
     float AlphaAt(Cell cell) {
@@ -68,7 +71,8 @@ TEST_F(BoardArming, CancellingRestoresTheBoardButNotOnceAnItemHasBeenTapped) {
     Tap({15, 2});
     Settle();
     EXPECT_EQ(CodeAt({15, 1}), GEM_TYPE::NORMAL_BLUE);
-    EXPECT_THAT(story, ElementsAre("armed booster 2", "Running item 1", "Running item 1", "used item 1", "End item 1"));
+    EXPECT_THAT(story, ElementsAre("armed booster 2", "Running item 1", "Running item 1", "used item 1",
+                                   "End item 1"));
 }
 
 TEST_F(BoardArming, NothingIsArmedThatIsUnknownLockedOrComesInMidTurn) {

@@ -20,7 +20,8 @@ using testing::HasSubstr;
 using BoardData = BoardTest;
 
 TEST_F(BoardData, RecordsReadNumbersSentAsTextOrAsNumbers) {
-    const auto level = FromJson<LevelData>(Json::parse(R"({"star_point_1": "1500", "star_point_2": 2500, "checked": "1"})"));
+    const auto level =
+        FromJson<LevelData>(Json::parse(R"({"star_point_1": "1500", "star_point_2": 2500, "checked": "1"})"));
     EXPECT_EQ(level.star_point_1, 1500);
     EXPECT_EQ(level.star_point_2, 2500);
     EXPECT_EQ(level.check, "1");
@@ -40,10 +41,11 @@ TEST_F(BoardData, LayoutCellsGiveCodeColorHealthAndGoal) {
         int health;
         bool isGoal;
     };
-    for (const Case& test : {Case{"G3", "G3", "G3", 0, false}, Case{"G3:2:1", "G3", "G3", 2, true},
-                             Case{"R:1:2", "R", "", 1, false}, Case{"S_Destination", "S_Destination", "", 0, false},
-                             Case{"C_HorizontalBomb_G5", "C_HorizontalBomb", "G5", 0, false},
-                             Case{"CC_CombineWildcard:1:1", "CC_CombineWildcard", "", 1, true}}) {
+    for (const Case& test :
+         {Case{"G3", "G3", "G3", 0, false}, Case{"G3:2:1", "G3", "G3", 2, true},
+          Case{"R:1:2", "R", "", 1, false}, Case{"S_Destination", "S_Destination", "", 0, false},
+          Case{"C_HorizontalBomb_G5", "C_HorizontalBomb", "G5", 0, false},
+          Case{"CC_CombineWildcard:1:1", "CC_CombineWildcard", "", 1, true}}) {
         const LayoutCell cell = LayoutCell::Parse(test.text).value();
         EXPECT_EQ(std::tie(cell.code, cell.color, cell.health, cell.isGoal),
                   std::tie(test.code, test.color, test.health, test.isGoal));
@@ -52,11 +54,16 @@ TEST_F(BoardData, LayoutCellsGiveCodeColorHealthAndGoal) {
 
 TEST_F(BoardData, GoalParametersGiveTheScoreAndTheBringDownPieces) {
     LevelData level = MakeLevel("stars 100 200 300", "");
-    for (const auto& [parameters, expected] : std::map<std::string, std::array<int, 3>>{
-             {"2,3,4", {200, 3, 4}}, {"1", {100, 0, 0}}, {"3,5", {300, 0, 0}}, {"0", {0, 0, 0}}, {"", {0, 0, 0}}}) {
+    for (const auto& [parameters, expected] :
+         std::map<std::string, std::array<int, 3>>{{"2,3,4", {200, 3, 4}},
+                                                   {"1", {100, 0, 0}},
+                                                   {"3,5", {300, 0, 0}},
+                                                   {"0", {0, 0, 0}},
+                                                   {"", {0, 0, 0}}}) {
         level.mission_param = parameters;
         const GameModel model(level);
-        EXPECT_EQ((std::array{model.mission_score, model.bringDown_turn, model.bringDown_Number}), expected) << parameters;
+        EXPECT_EQ((std::array{model.mission_score, model.bringDown_turn, model.bringDown_Number}), expected)
+            << parameters;
     }
 }
 
@@ -73,7 +80,9 @@ TEST_F(BoardData, StoreItemsAreShelvedByType) {
 
 TEST_F(BoardData, ARecordThatCannotMakeABoardIsRefusedBeforeAnythingIsBuilt) {
     const LevelData good = MakeLevel("goal collect r 5", "r~ R2 b-");
-    const auto map = [&](std::string_view from, std::string_view to) { return ReplaceAll(good.map_data, from, to); };
+    const auto map = [&](std::string_view from, std::string_view to) {
+        return ReplaceAll(good.map_data, from, to);
+    };
     struct Case {
         std::string LevelData::*field;
         std::string value;
@@ -122,9 +131,11 @@ TEST_F(BoardData, TooFewColorsAreRefusedUnlessTheBoardIsTiny) {
         }
         return text;
     };
-    for (const auto& [colors, columns, isRefused] : {std::tuple{1, 1, true}, {2, 8, true}, {2, 2, false}, {3, 8, false}}) {
+    for (const auto& [colors, columns, isRefused] :
+         {std::tuple{1, 1, true}, {2, 8, true}, {2, 2, false}, {3, 8, false}}) {
         BeginLoading(MakeLevel(fmt::format("colors {}", colors), picture(columns)));
-        EXPECT_EQ(engine->Refusal().has_value(), isRefused) << colors << " colours, " << columns << " columns";
+        EXPECT_EQ(engine->Refusal().has_value(), isRefused)
+            << colors << " colours, " << columns << " columns";
     }
 }
 

@@ -16,14 +16,16 @@ using namespace GEM_TYPE;
 
 std::string FullOf(std::string_view cell, int rows) {
     std::string picture;
-    for (int i = 0; i < rows * Config::COL; ++i) picture += fmt::format("{}{}", cell, (i + 1) % Config::COL ? ' ' : '\n');
+    for (int i = 0; i < rows * Config::COL; ++i)
+        picture += fmt::format("{}{}", cell, (i + 1) % Config::COL ? ' ' : '\n');
     return picture;
 }
 
 class BoardGrid : public BoardTest {
 protected:
     [[nodiscard]] bool HasRun() const {
-        return std::ranges::any_of(kVisibleCells, [&](Cell cell) { return engine->Gems().isStreak(cell.row, cell.col); });
+        return std::ranges::any_of(kVisibleCells,
+                                   [&](Cell cell) { return engine->Gems().isStreak(cell.row, cell.col); });
     }
 
     /// The cells whose pieces dim within a pulse's time.
@@ -32,7 +34,8 @@ protected:
         RunFor(0.4);
         for (const Cell cell : kVisibleCells) {
             const SceneObject* skin = GemAt(cell)->skin();
-            if (skin && skin->GetComponent<SpriteRenderer>()->color.a < 0.9f) cells.emplace(cell.row, cell.col);
+            if (skin && skin->GetComponent<SpriteRenderer>()->color.a < 0.9f)
+                cells.emplace(cell.row, cell.col);
         }
         return cells;
     }
@@ -66,9 +69,12 @@ TEST_F(BoardGrid, CollectColorsAreDrawnForTheirCellsAndMeetNoColorThatIsKept) {
     }
 
     std::vector<std::tuple<std::string, int, int>> goals;
-    for (const ClearConditionItem& goal : engine->clearConditionBoard().Items) goals.emplace_back(goal.Type, goal.Total, goal.Order);
-    EXPECT_EQ(goals, (decltype(goals){
-                         {"CollectOilClip", 1, 0}, {ColorAt({15, 1}), 5, 0}, {ColorAt({15, 0}), 7, 1}, {"CollectStarClip", 2, 2}}));
+    for (const ClearConditionItem& goal : engine->clearConditionBoard().Items)
+        goals.emplace_back(goal.Type, goal.Total, goal.Order);
+    EXPECT_EQ(goals, (decltype(goals){{"CollectOilClip", 1, 0},
+                                      {ColorAt({15, 1}), 5, 0},
+                                      {ColorAt({15, 0}), 7, 1},
+                                      {"CollectStarClip", 2, 2}}));
 }
 
 TEST_F(BoardGrid, QueuedCellsEnterFromTheBottomUpAsRegularPieces) {
@@ -78,7 +84,8 @@ TEST_F(BoardGrid, QueuedCellsEnterFromTheBottomUpAsRegularPieces) {
     EXPECT_EQ(gems.checkClearGem(), 2);
 
     const BaseGem* covered = gems.CreateNewRegularGem(0, 0);
-    EXPECT_EQ(std::tie(covered->color, covered->health, covered->clearCondition), std::tuple(NORMAL_RED, 2, true));
+    EXPECT_EQ(std::tie(covered->color, covered->health, covered->clearCondition),
+              std::tuple(NORMAL_RED, 2, true));
     EXPECT_EQ(gems.getClearGemAmount(), 1);
     EXPECT_EQ(gems.CreateNewRegularGem(0, 0)->getType(), NORMAL_GREEN);
     EXPECT_TRUE(IsColor(gems.CreateNewRegularGem(0, 0)->getType())) << "a special gem without a colour";
@@ -92,6 +99,15 @@ TEST_F(BoardGrid, PiecesFallPastHolesAndRocksAndAColumnRefillsBelowABlockedTop) 
     EXPECT_EQ(CodeAt({13, 0}), SKIP_BLOCK);
     EXPECT_NE(GemAt({1, 0}), nullptr);
     EXPECT_GT(audio.Count(SOUND_TYPE::BLOCK_FALL), 0);
+}
+
+TEST_F(BoardGrid, EvenInThreeColorsAFinaleStopsFeedingItself) {
+    for (int play = 0; play < 3; ++play) {
+        Load("colors 3 \n goal score 1 \n stars 1 2 3", FullOf(".", 23) + "*+ . . . . . . *+");
+        Tap({15, 0});
+        Settle();
+        EXPECT_EQ(clears.size(), 1U);
+    }
 }
 
 TEST_F(BoardGrid, AFallOfOneCellTakesElevenStepsAndEndsFiveLater) {
@@ -173,8 +189,8 @@ TEST_F(BoardGrid, ABoardWithoutAMoveIsShuffledRoundItsFixedPieces) {
 }
 
 TEST_F(BoardGrid, ABoardThatNoShuffleCanHelpFailsOnceAndStaysEnded) {
-    for (const char* rows : {"# # # # # # # # \n r g r # g r g #",       // No line is long enough.
-                             "# # # # # # # # \n r g b y r g b y",       // No colour has three gems.
+    for (const char* rows : {"# # # # # # # # \n r g r # g r g #",        // No line is long enough.
+                             "# # # # # # # # \n r g b y r g b y",        // No colour has three gems.
                              "# # # # # # r+ # \n g b y s # r| # r-"}) {  // The only three are never dealt.
         Load(FullOf("#", 6) + rows);
         RunFor(10);

@@ -23,7 +23,8 @@ class BoardLevel : public BoardTest {
 protected:
     /// Meets the goal with a single move, and leaves `movesLeft`.
     void BeginWinning(int movesLeft, std::string_view settings = "", std::string_view rest = "") {
-        Load(fmt::format("moves {} \n goal collect r 3 \n {}", movesLeft + 1, settings), fmt::format("r r g r {}", rest));
+        Load(fmt::format("moves {} \n goal collect r 3 \n {}", movesLeft + 1, settings),
+             fmt::format("r r g r {}", rest));
         BeginSwap({15, 3}, {15, 2});
     }
 
@@ -34,7 +35,8 @@ protected:
 
 TEST_F(BoardLevel, LoadingShowsTheGoalsThenAddsExtraMovesThenHandsOverTheBoard) {
     int starts = 0;
-    engine->RxStartGame().Subscribe(this, [&](const GoalList& goals) { starts += static_cast<int>(goals.size()); });
+    engine->RxStartGame().Subscribe(this,
+                                    [&](const GoalList& goals) { starts += static_cast<int>(goals.size()); });
     BeginLoading(MakeLevel("goal ice", "r~ r g r"), 3);
     RunFor(0.45);
     EXPECT_EQ(starts, 0);
@@ -55,11 +57,12 @@ TEST_F(BoardLevel, EveryKindOfGoalIsWonOnTheLastMoveOrLostWithOneToGo) {
     };
     constexpr std::string_view kPlain = "? \n r r g r \n ?";
     constexpr std::string_view kChick = "@ \n r r g r \n =";
-    for (const Case& test : {Case{"goal score 2 \n stars 10 60 90", kPlain, "goal score 2 \n stars 10 61 90", kPlain},
-                             Case{"goal ice", "r~ r~ g r \n ?", "goal ice", "r~ r~~ g r \n ?"},
-                             Case{"goal covers", "r! r! g r \n ?", "goal covers", "r! r2! g r \n ?"},
-                             Case{"goal collect r 3", kPlain, "goal collect r 4", kPlain},
-                             Case{"goal bring-down 1 every 9", kChick, "goal bring-down 2 every 9", kChick}}) {
+    for (const Case& test :
+         {Case{"goal score 2 \n stars 10 60 90", kPlain, "goal score 2 \n stars 10 61 90", kPlain},
+          Case{"goal ice", "r~ r~ g r \n ?", "goal ice", "r~ r~~ g r \n ?"},
+          Case{"goal covers", "r! r! g r \n ?", "goal covers", "r! r2! g r \n ?"},
+          Case{"goal collect r 3", kPlain, "goal collect r 4", kPlain},
+          Case{"goal bring-down 1 every 9", kChick, "goal bring-down 2 every 9", kChick}}) {
         SCOPED_TRACE(test.won);
         Load(fmt::format("moves 1 \n {}", test.won), test.wonBoard);
         Play({14, 3}, {14, 2});

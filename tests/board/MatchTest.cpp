@@ -50,7 +50,8 @@ TEST_F(BoardMoves, OtherTapsChangeNothing) {
     EXPECT_EQ(audio.Count(SOUND_TYPE::CANT_MOVE), 1);
     EXPECT_EQ(CodeAt({15, 2}), NORMAL_GREEN);
 
-    for (const Swap swap : {Swap{{15, 0}, {14, 1}}, Swap{{14, 1}, {14, 2}}, Swap{{14, 1}, {15, 1}}, Swap{{8, 0}, {7, 0}}}) {
+    for (const Swap swap :
+         {Swap{{15, 0}, {14, 1}}, Swap{{14, 1}, {14, 2}}, Swap{{14, 1}, {15, 1}}, Swap{{8, 0}, {7, 0}}}) {
         BeginSwap(swap.from, swap.to);
         EXPECT_TRUE(engine->IsWaitingForTap());
     }
@@ -79,8 +80,9 @@ TEST_F(BoardMoves, TapsHitTheCornersOfTheirCellsOnEveryScreenAndAboveABanner) {
         int width, height;
         float left, top, scale, lift;
     };
-    for (const Case& test : {Case{640, 960, 0, 160, 1, 0}, Case{1080, 1920, 0, 420, 1.6875f, 0},
-                             Case{1536, 2048, 85.33f, 341.33f, 2048 / 960.0f, 0}, Case{720, 1280, 0, 280, 1.125f, 53}}) {
+    for (const Case& test :
+         {Case{640, 960, 0, 160, 1, 0}, Case{1080, 1920, 0, 420, 1.6875f, 0},
+          Case{1536, 2048, 85.33f, 341.33f, 2048 / 960.0f, 0}, Case{720, 1280, 0, 280, 1.125f, 53}}) {
         options.screenWidth = test.width;
         options.screenHeight = test.height;
         Restart();
@@ -129,7 +131,8 @@ TEST_F(BoardMoves, ALongRunThatEarnsNoSpecialGemGoesLikeAShortOne) {
 
     Load("? ? r2! \n r2! r2! g r2!");
     Play({14, 2}, {15, 2});
-    EXPECT_EQ(CountOf(NORMAL_RED), 0) << "the first hit leaves the run standing, and the second finds an anchor";
+    EXPECT_EQ(CountOf(NORMAL_RED), 0)
+        << "the first hit leaves the run standing, and the second finds an anchor";
 }
 
 TEST_F(BoardMoves, AMergeSparesToughPiecesAndCountsEachOtherPieceOnce) {

@@ -100,6 +100,7 @@ void GameEngine::BuildBoard() {
 
     level.background.CreateMap(map, _bgContainer);
     level.ice.createMap(map, _tileContainer);
+    LogInfo("collectparam: {}", levelData.collect_param);
     level.gems.SetCombineFactory(&level.combineFactory);
     level.gems.CreateMap(level.model, _tileContainer);
     level.obstacles.Init(&level.obstacleFactory, _tileContainer);

@@ -7,6 +7,8 @@ namespace glacet {
 namespace {
 
 constexpr float kDeliverySeconds = 0.6f;
+/// In few colours, random gems would keep a cascade or a finale going for ever.
+constexpr int kMostCascadesByChance = 50;
 
 bool CanFall(const BaseGem* gem) {
     return gem && gem->canDrop && !GEM_TYPE::IsSkip(gem->getType());
@@ -29,6 +31,7 @@ void GameEngine::step() {
     PauseInput();
     level.turn.wasRestarted = level.turn.hasPlayedDropSound = false;
     if (!level.finale.isClearingBoard) DownGem();
+    if (level.turn.cascades > kMostCascadesByChance) level.gems.CalmEnteringGems();
     const bool isFalling = MoveGems();
     level.obstacleFactory.moveObjectsPosition();
     checkCombo(std::exchange(level.turn.comboGems, {}));
@@ -121,6 +124,7 @@ bool GameEngine::checkCombo(GemList gems) {
         if (!gem || Gems().getGemAt(gem->GridCell()) != gem || !Gems().isStreak(gem->row, gem->col)) continue;
         hasFoundRun = true;
         ++GAME_STATE->COMBO;
+        ++_level->turn.cascades;
         RemoveGems(gem->GridCell());
     }
     return hasFoundRun;

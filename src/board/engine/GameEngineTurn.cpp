@@ -87,7 +87,7 @@ void GameEngine::HandBoardBack() {
     _gameState = GameState::Running;
     GLOBAL_QV->bShowpopup = GLOBAL_QV->isTutorial;
     GLOBAL_QV->isWildGo = false;
-    _level->turn.tutoTouchCnt = 0;
+    _level->turn.tutoTouchCnt = _level->turn.cascades = 0;
 }
 
 bool GameEngine::CheckNextMove() {

@@ -30,7 +30,6 @@ constexpr float kDisappearAlpha = 0.2f;
 /// A piece claims a visible cell while it is still far above the board. It fades in over the last hidden row,
 /// in place of falling across the HUD.
 float OpacityAt(int y) {
-    constexpr int kLastHiddenY = Cell{Config::START_ROW - 1, 0}.Y();
     if (SHOP->NEXT_BLOCK_ON || GameEngine::Flags->IsDebugMode) return 1;
     return std::clamp(static_cast<float>(y - kLastHiddenY) / Config::GEM_HEIGHT, 0.0f, 1.0f);
 }

@@ -31,6 +31,9 @@ struct Cell {
     friend constexpr Cell operator-(Cell a, Cell b) { return {a.row - b.row, a.col - b.col}; }
 };
 
+/// A piece that is no lower than this cannot be seen.
+inline constexpr int kLastHiddenY = Cell{Config::START_ROW - 1, 0}.Y();
+
 inline constexpr Cell kUp{-1, 0};
 inline constexpr Cell kDown{1, 0};
 inline constexpr Cell kLeft{0, -1};

@@ -42,6 +42,8 @@ public:
     void reCreateMap();
     /// The column's next queued piece, or else a random gem. The column's next obstacle comes with it.
     BaseGem* CreateNewRegularGem(int row, int col);
+    /// Gives each gem that is about to fall into view the colour least likely to make a run where it lands.
+    void CalmEnteringGems();
     /// Recolours the piece and returns it. For a special gem's code, returns a new gem that the caller is to
     /// put on the cell. Null for an empty cell.
     BaseGem* changeGemColorAt(int row, int col, std::string_view code);

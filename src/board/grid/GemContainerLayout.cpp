@@ -188,6 +188,19 @@ BaseGem* GemContainer::CreateNewRegularGem(int row, int col) {
     return gem;
 }
 
+void GemContainer::CalmEnteringGems() {
+    for (const Cell cell : kVisibleCells) {
+        if (!regularGemFilter(_gems[cell]) || _gems[cell]->y > kLastHiddenY) continue;
+
+        const auto kinAround = [&](const std::string& color) {
+            return std::ranges::count_if(kNeighbourSteps, [&](Cell step) {
+                return (cell + step).IsVisible() && _gemTypes[cell + step] == color;
+            });
+        };
+        changeGemColorAt(cell.row, cell.col, *std::ranges::min_element(_colors, {}, kinAround));
+    }
+}
+
 BaseGem* GemContainer::changeGemColorAt(int row, int col, std::string_view code) {
     BaseGem* gem = getGemAt(row, col);
     if (!gem) return nullptr;

@@ -6,6 +6,7 @@
 #include "board/view/BlockAnim.h"
 #include "board/view/ObsAnim.h"
 #include "platform/anim/AnimatedSprite.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
 
@@ -90,6 +91,7 @@ void destroyObject(SceneObject* object) {
 }
 
 SceneObject* LoadAnimatedSprite(std::string_view name) {
+    LogInfo("LoadAnimatedSprite() / AniName: {}", name);
     SceneObject* object = CreateAtBoardScale(name, nullptr);
     object->AddComponent<AnimatedSprite>()->SetLibrary(name);
     return object;

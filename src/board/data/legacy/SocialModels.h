@@ -1,5 +1,5 @@
-/// The player, the friends, the gates and the messages as the first design held them, read from tables of texts.
-/// A number that is missing or is none reads as 0.
+/// The player, the friends, the gates and the messages as the first design held them, read from tables of
+/// texts. A number that is missing or is none reads as 0.
 #pragma once
 
 #include <map>

@@ -42,7 +42,8 @@ void LegacyGrid::choicePosition(const std::vector<e_object>& lines) {
     if (colors.empty()) return;
 
     const std::string& color = random.Pick(colors);
-    for (const Cell cell : cells) _grid._map[cell] = {.code = color, .color = color, .health = _grid.getGemAt(cell)->health};
+    for (const Cell cell : cells)
+        _grid._map[cell] = {.code = color, .color = color, .health = _grid.getGemAt(cell)->health};
 }
 
 std::vector<Cell> LegacyGrid::AreaStreak(Cell cell, Cell back, Cell forth) const {
@@ -61,7 +62,9 @@ GemList LegacyGrid::switchCheck(const BaseGem& gem) const {
 }
 
 int LegacyGrid::getMaxRow(int row, int col) const {
-    const auto isSkip = [&](int at) { return _grid.getGemAt(at, col) && GEM_TYPE::IsSkip(_grid.getGemAt(at, col)->getType()); };
+    const auto isSkip = [&](int at) {
+        return _grid.getGemAt(at, col) && GEM_TYPE::IsSkip(_grid.getGemAt(at, col)->getType());
+    };
 
     int lowest = kBottomRow;
     for (int at = row; at <= kBottomRow; ++at) {

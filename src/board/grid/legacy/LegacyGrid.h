@@ -34,7 +34,9 @@ public:
     void chagneGemType(Cell cell, const GemModel* model);
     /// These put a piece on a cell, and leave the piece that was there as it is.
     void switchGemAt(BaseGem* gem, Cell cell) { _grid.addGemAt(gem, cell.row, cell.col); }
-    void swichGemforCombine(const BaseGem* oldGem, BaseGem* newGem) { switchGemAt(newGem, oldGem->GridCell()); }
+    void swichGemforCombine(const BaseGem* oldGem, BaseGem* newGem) {
+        switchGemAt(newGem, oldGem->GridCell());
+    }
 
 private:
     [[nodiscard]] std::vector<Cell> AreaStreak(Cell cell, Cell back, Cell forth) const;

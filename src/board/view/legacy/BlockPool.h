@@ -16,7 +16,8 @@ public:
 
 class BlockPool {
 public:
-    BlockPool(std::string gemSkinPrefab, SceneObject* parent) : _pool(std::move(gemSkinPrefab)), _parent(parent) {}
+    BlockPool(std::string gemSkinPrefab, SceneObject* parent)
+        : _pool(std::move(gemSkinPrefab)), _parent(parent) {}
 
     /// Null if the template is missing or has no `GemSkin`.
     GemSkin* Rent();

@@ -23,7 +23,8 @@ void Show(SceneObject* object, bool isShown) {
 void HardCurrencyItem::setModel(HardCurrencyItemModel* itemModel) {
     model = itemModel;
     LogInfo("{} / {}", model->iid, model->item_name);
-    SceneObject* slot = model->isBuyable ? Scene::Current().Find(fmt::format("HardCurrencyItem{:02}", model->iid)) : nullptr;
+    SceneObject* slot =
+        model->isBuyable ? Scene::Current().Find(fmt::format("HardCurrencyItem{:02}", model->iid)) : nullptr;
     if (!slot) return;
 
     _lockClip = slot->Find("Lock");
@@ -37,7 +38,8 @@ void HardCurrencyItem::updateCount() {
     Show(_plusSign, model->count <= 0);
     Show(_numBg, model->count > 0);
     Show(_countText, model->count > 0);
-    if (auto* label = _countText ? _countText->GetComponent<Text>() : nullptr) label->text = std::to_string(model->count);
+    if (auto* label = _countText ? _countText->GetComponent<Text>() : nullptr)
+        label->text = std::to_string(model->count);
 }
 
 void HardCurrencyItem::Lock() {

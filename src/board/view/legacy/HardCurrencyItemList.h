@@ -1,5 +1,5 @@
-/// The board's own bar of paid items, from before the HUD had one. A slot shows only in a scene that has objects
-/// of its names.
+/// The board's own bar of paid items, from before the HUD had one. A slot shows only in a scene that has
+/// objects of its names.
 #pragma once
 
 #include <vector>

@@ -69,7 +69,8 @@ SceneObject* Load5MoveButton(std::string_view parentName, std::string_view path)
 }
 
 SceneObject* LoadInGameKillerText(float x, float y) {
-    return Load("Play/KillerWhale_no_txt", "killerText", kKillerTextScale, kKillerTextOrigin + Vec3{x, -y, 0});
+    return Load("Play/KillerWhale_no_txt", "killerText", kKillerTextScale,
+                kKillerTextOrigin + Vec3{x, -y, 0});
 }
 
 float LoadInGameClearPopup(std::string_view parentName, std::string_view popupName) {

@@ -1,5 +1,5 @@
-/// The part of the older toolbox that served the first design's screens. Its places are those of that design's
-/// 640 by 960 layout. A loader gives null if its template is missing.
+/// The part of the older toolbox that served the first design's screens. Its places are those of that
+/// design's 640 by 960 layout. A loader gives null if its template is missing.
 #pragma once
 
 #include <string_view>
