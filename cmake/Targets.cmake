@@ -1,12 +1,19 @@
 # How Glacet's libraries and programs are declared. A target takes every source file of its folders.
 
-# One precompiled header serves every target, so all of them must be compiled with the same macros.
-add_compile_definitions(_REENTRANT FMT_SHARED)
+# Targets share their precompiled headers, so all of them must be compiled with the same macros.
+add_compile_definitions(_REENTRANT FMT_SHARED GTEST_HAS_PTHREAD=1)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
-add_library(glacet_precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
-target_precompile_headers(glacet_precompiled PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
-    <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+
+# json.hpp stays out: it leaves templates pending that would cost every file more than a second.
+function(glacet_precompiled_header name)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
+        <optional> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> ${ARGN})
+endfunction()
+
+glacet_precompiled_header(glacet_precompiled)
+set(GLACET_PRECOMPILED glacet_precompiled)
 
 function(glacet_configure_target name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;USES;USES_PRIVATELY")
@@ -19,7 +26,7 @@ function(glacet_configure_target name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC fmt::fmt nlohmann_json::nlohmann_json ${arg_USES}
                                   PRIVATE ${arg_USES_PRIVATELY})
-    target_precompile_headers(${name} REUSE_FROM glacet_precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${GLACET_PRECOMPILED})
 endfunction()
 
 # glacet_library(name FOLDERS folder... [EXCLUDE regex] [USES target...] [USES_PRIVATELY target...])
