@@ -7,7 +7,7 @@
 
 namespace glacet {
 namespace {
-RuntimeLocal<GemDataManager> instance;
+RuntimeLocal<GemDataManager> gemCatalogue;
 }
 
 std::optional<GemModel> GemModel::From(const BlockData& data) {
@@ -31,13 +31,13 @@ std::optional<GemModel> GemModel::From(const BlockData& data) {
 }
 
 GemDataManager& GemDataManager::getInstance() {
-    return *instance;
+    return *gemCatalogue;
 }
 
 void GemDataManager::SetBlockData(const std::vector<BlockData>& records) {
     for (const BlockData& record : records) {
         if (std::optional<GemModel> model = GemModel::From(record)) {
-            instance->_map[record.gem_type] = std::move(*model);
+            gemCatalogue->_map[record.gem_type] = std::move(*model);
         } else {
             LogError(R"(The piece "{}" has a text in place of a number, and is left out)", record.gem_type);
         }

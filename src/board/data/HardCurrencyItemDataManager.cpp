@@ -5,7 +5,7 @@
 
 namespace glacet {
 namespace {
-RuntimeLocal<HardCurrencyItemDataManager> instance;
+RuntimeLocal<HardCurrencyItemDataManager> paidItemCatalogue;
 }
 
 HardCurrencyItemModel::HardCurrencyItemModel(const Engine::InGameItemData& data)
@@ -20,7 +20,7 @@ HardCurrencyItemModel::HardCurrencyItemModel(const Engine::InGameItemData& data)
       isBuyable(data.IsBuyable == 1) {}
 
 HardCurrencyItemDataManager& HardCurrencyItemDataManager::getInstance() {
-    return *instance;
+    return *paidItemCatalogue;
 }
 
 void HardCurrencyItemDataManager::LoadData(const std::vector<Engine::InGameItemData>& records) {

@@ -5,7 +5,7 @@
 
 namespace glacet {
 namespace {
-RuntimeLocal<ItemDataManager> instance;
+RuntimeLocal<ItemDataManager> itemCatalogue;
 }
 
 ItemModel::ItemModel(const Engine::ItemData& data)
@@ -21,7 +21,7 @@ ItemModel::ItemModel(const Engine::ItemData& data)
       onSale(data.Onsale == 1) {}
 
 ItemDataManager& ItemDataManager::getInstance() {
-    return *instance;
+    return *itemCatalogue;
 }
 
 void ItemDataManager::LoadData(const std::vector<Engine::ItemData>& records) {

@@ -1,12 +1,13 @@
 #include "platform/core/Base64.h"
 
+#include "platform/core/Strings.h"
+
 #include <cstdint>
 
 namespace glacet {
 namespace {
 
 constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::string_view kBlanks = " \t\r\n";
 constexpr char kPadding = '=';
 constexpr int kDigitBits = 6;
 constexpr int kByteBits = 8;

@@ -11,8 +11,6 @@
 namespace glacet {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
-
 template <class Number, class... Format>
 std::optional<Number> ParseExactly(std::string_view text, Format... format) {
     Number number{};

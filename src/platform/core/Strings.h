@@ -13,6 +13,8 @@
 
 namespace glacet {
 
+inline constexpr std::string_view kBlanks = " \t\r\n";
+
 std::string_view Trim(std::string_view text);
 /// Keeps empty pieces, so the result is never empty.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -1,71 +1,64 @@
 #include "server/records/PlayerRecords.h"
 
 namespace glacet {
-namespace {
-
-constexpr ParseStringConverter kLong;
-constexpr ParseStrToInt kInt;
-constexpr DateTimeConverter kDate;
-
-}  // namespace
 
 void Member::MapJson(JsonMap& map) {
-    map("mid", Mid, kLong);
+    map("mid", Mid, ParseStringConverter{});
     map("uid", Uid);
-    map("game_level", GameLevel, kInt);
-    map("star_point", StarPoint, kLong);
-    map("wdate", Wdate, kDate);
-    map("coin", Coin, kLong);
-    map("life", Life, kLong);
-    map("max_life", MaxLife, kLong);
-    map("credit", Credit, kLong);
-    map("fb_credit", FbCredit, kLong);
+    map("game_level", GameLevel, ParseStrToInt{});
+    map("star_point", StarPoint, ParseStringConverter{});
+    map("wdate", Wdate, DateTimeConverter{});
+    map("coin", Coin, ParseStringConverter{});
+    map("life", Life, ParseStringConverter{});
+    map("max_life", MaxLife, ParseStringConverter{});
+    map("credit", Credit, ParseStringConverter{});
+    map("fb_credit", FbCredit, ParseStringConverter{});
     map("fb_fname", FbFname);
     map("fb_name", FbName);
     map("fb_imgsrc", FbImgsrc);
-    map("total_spend", TotalSpend, kLong);
-    map("total_play", TotalPlay, kLong);
-    map("neighbor_count", NeighborCount, kLong);
-    map("life_reward_date", LifeRewardDate, kDate);
-    map("start_unix_time", StartUnixTime, kLong);
-    map("level_zone", LevelZone, kLong);
-    map("sound_stat", SoundStat, kLong);
-    map("lang", Lang, kLong);
-    map("life_process_time", LifeProcessTime, kLong);
-    map("unix_life_reward_date", UnixLifeRewardDate, kLong);
-    map("sendable", Sendable, kInt);
-    map("waiting", waiting, kInt);
+    map("total_spend", TotalSpend, ParseStringConverter{});
+    map("total_play", TotalPlay, ParseStringConverter{});
+    map("neighbor_count", NeighborCount, ParseStringConverter{});
+    map("life_reward_date", LifeRewardDate, DateTimeConverter{});
+    map("start_unix_time", StartUnixTime, ParseStringConverter{});
+    map("level_zone", LevelZone, ParseStringConverter{});
+    map("sound_stat", SoundStat, ParseStringConverter{});
+    map("lang", Lang, ParseStringConverter{});
+    map("life_process_time", LifeProcessTime, ParseStringConverter{});
+    map("unix_life_reward_date", UnixLifeRewardDate, ParseStringConverter{});
+    map("sendable", Sendable, ParseStrToInt{});
+    map("waiting", waiting, ParseStrToInt{});
 }
 
 void GameHistory::MapJson(JsonMap& map) {
-    map("hid", Hid, kLong);
-    map("mid", Mid, kLong);
-    map("gid", Gid, kLong);
-    map("best_score", BestScore, kLong);
-    map("star_point", StarPoint, kInt);
-    map("wdate", Wdate, kDate);
-    map("try_count", TryCount, kLong);
+    map("hid", Hid, ParseStringConverter{});
+    map("mid", Mid, ParseStringConverter{});
+    map("gid", Gid, ParseStringConverter{});
+    map("best_score", BestScore, ParseStringConverter{});
+    map("star_point", StarPoint, ParseStrToInt{});
+    map("wdate", Wdate, DateTimeConverter{});
+    map("try_count", TryCount, ParseStringConverter{});
 }
 
 void IngameHistory::MapJson(JsonMap& map) {
-    map("iid", Iid, kLong);
-    map("left_count", LeftCount, kLong);
-    map("expire_date", ExpireDate, kDate);
-    map("expire_time", ExpireTime, kLong);
+    map("iid", Iid, ParseStringConverter{});
+    map("left_count", LeftCount, ParseStringConverter{});
+    map("expire_date", ExpireDate, DateTimeConverter{});
+    map("expire_time", ExpireTime, ParseStringConverter{});
 }
 
 void TboxOpenHistory::MapJson(JsonMap& map) {
-    map("hid", Hid, kLong);
-    map("mid", Mid, kLong);
-    map("target_box", TargetBox, kLong);
-    map("wdate", Wdate, kDate);
+    map("hid", Hid, ParseStringConverter{});
+    map("mid", Mid, ParseStringConverter{});
+    map("target_box", TargetBox, ParseStringConverter{});
+    map("wdate", Wdate, DateTimeConverter{});
 }
 
 void UserRank::MapJson(JsonMap& map) {
-    map("best_score", BestScore, kLong);
+    map("best_score", BestScore, ParseStringConverter{});
     map("uid", Uid);
-    map("gid", Gid, kLong);
-    map("star_point", StarPoint, kLong);
+    map("gid", Gid, ParseStringConverter{});
+    map("star_point", StarPoint, ParseStringConverter{});
 }
 
 void Message::MapJson(JsonMap& map) {

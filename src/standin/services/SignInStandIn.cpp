@@ -12,7 +12,7 @@
 namespace glacet::standin {
 namespace {
 
-constexpr std::string_view kUserKey = "standin_signin_user";
+constexpr std::string_view kSignInUserKey = "standin_signin_user";
 constexpr int kAuthorized = 1;
 constexpr int kNotFound = 2;
 
@@ -21,7 +21,7 @@ bool IsOffered() {
 }
 
 int Status() {
-    return Preferences().Has(kUserKey) ? kAuthorized : kNotFound;
+    return Preferences().Has(kSignInUserKey) ? kAuthorized : kNotFound;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void SignInStandIn::Connect(Lifetime lifetime, ISignInReceiver& receiver) {
     _receiverLifetime = std::move(lifetime);
     _receiver = &receiver;
     Answer(&ISignInReceiver::DidCompleteInit,
-           DumpJson({{"id", Preferences().GetString(kUserKey)}, {"status", Status()}, {"active", true}}));
+           DumpJson({{"id", Preferences().GetString(kSignInUserKey)}, {"status", Status()}, {"active", true}}));
 }
 
 void SignInStandIn::SignIn() {
@@ -39,7 +39,7 @@ void SignInStandIn::SignIn() {
 
     const auto authorize = [this] {
         const Identity identity = Inject<Backend>().SignIn(Provider::Apple);
-        Preferences().SetString(kUserKey, identity.id);
+        Preferences().SetString(kSignInUserKey, identity.id);
         Answer(&ISignInReceiver::DidCompleteWithAuthorization,
                DumpJson({{"id", identity.id}, {"token", identity.token}}));
     };
@@ -56,7 +56,7 @@ void SignInStandIn::SignIn() {
 }
 
 void SignInStandIn::SignOut() {
-    if (IsOffered()) Preferences().Delete(kUserKey);
+    if (IsOffered()) Preferences().Delete(kSignInUserKey);
 }
 
 void SignInStandIn::RequestStatus() {
