@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 using glacet::levels::PictureError;
 using Json = nlohmann::ordered_json;
 
-Json ReadLevel(const fs::path& file) {
+Json ReadLevelFile(const fs::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     try {
@@ -29,7 +29,7 @@ Json ReadCatalogue(const fs::path& folder) {
     std::map<int, Json> levels;
     for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
         if (file.path().extension() != ".level") continue;
-        const Json record = ReadLevel(file.path());
+        const Json record = ReadLevelFile(file.path());
         const int id = std::stoi(record.at("gid").get<std::string>());
         if (!levels.emplace(id, record).second)
             throw PictureError(fmt::format("there are two levels {}", id));

@@ -1,8 +1,8 @@
 #include "platform/core/Base64.h"
 
-#include "platform/core/Strings.h"
-
 #include <cstdint>
+
+#include "platform/core/Strings.h"
 
 namespace glacet {
 namespace {

@@ -29,8 +29,9 @@ int Status() {
 void SignInStandIn::Connect(Lifetime lifetime, ISignInReceiver& receiver) {
     _receiverLifetime = std::move(lifetime);
     _receiver = &receiver;
-    Answer(&ISignInReceiver::DidCompleteInit,
-           DumpJson({{"id", Preferences().GetString(kSignInUserKey)}, {"status", Status()}, {"active", true}}));
+    Answer(
+        &ISignInReceiver::DidCompleteInit,
+        DumpJson({{"id", Preferences().GetString(kSignInUserKey)}, {"status", Status()}, {"active", true}}));
 }
 
 void SignInStandIn::SignIn() {

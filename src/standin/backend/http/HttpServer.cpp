@@ -17,12 +17,6 @@ constexpr std::size_t kLargestBody = 256 * 1024;
 constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr unsigned kIdleSeconds = 30;
 
-struct Exchange {
-    Request request;
-    Reply reply;
-    bool headersSeen = false;
-};
-
 MHD_Result AddHeader(void* headers, MHD_ValueKind, const char* name, const char* value) {
     std::string key(name);
     for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -56,6 +50,12 @@ MHD_Result Send(MHD_Connection* connection, Reply& reply) {
 }  // namespace
 
 struct HttpServer::Daemon {
+    struct Exchange {
+        Request request;
+        Reply reply;
+        bool headersSeen = false;
+    };
+
     Handler handler;
     std::unordered_map<MHD_Connection*, Exchange> exchanges;
     std::unique_ptr<MHD_Daemon, decltype(&MHD_stop_daemon)> running{nullptr, MHD_stop_daemon};
