@@ -121,6 +121,7 @@ void GameEngine::RemoveGems(Cell cell) {
 }
 
 bool GameEngine::MakeSpecialGem(BaseGem* start, const GemList& run, int rowLen, int colLen) {
+    if (_level->turn.IsOverlong()) return false;
     const std::optional<Reward> reward = RewardFor(rowLen, colLen);
     BaseGem* anchor = FindAnchor(run);
     if (!reward || !anchor ||

@@ -7,8 +7,6 @@ namespace glacet {
 namespace {
 
 constexpr float kDeliverySeconds = 0.6f;
-/// In few colours, random gems would keep a cascade or a finale going for ever.
-constexpr int kMostCascadesByChance = 50;
 
 bool CanFall(const BaseGem* gem) {
     return gem && gem->canDrop && !GEM_TYPE::IsSkip(gem->getType());
@@ -31,7 +29,7 @@ void GameEngine::step() {
     PauseInput();
     level.turn.wasRestarted = level.turn.hasPlayedDropSound = false;
     if (!level.finale.isClearingBoard) DownGem();
-    if (level.turn.cascades > kMostCascadesByChance) level.gems.CalmEnteringGems();
+    if (level.turn.IsOverlong()) level.gems.CalmEnteringGems();
     const bool isFalling = MoveGems();
     level.obstacleFactory.moveObjectsPosition();
     checkCombo(std::exchange(level.turn.comboGems, {}));

@@ -57,6 +57,11 @@ struct LevelState {
     } hint;
 
     struct Turn {
+        static constexpr int kMostCascadesByChance = 50;
+        /// In few colours, chance would keep a cascade or a finale going for ever. From here on, new gems
+        /// avoid runs, and runs earn no special gem.
+        [[nodiscard]] bool IsOverlong() const { return cascades > kMostCascadesByChance; }
+
         /// The step runs.
         bool engineOn = false;
         /// Something has changed the board during this step.

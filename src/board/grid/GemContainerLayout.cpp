@@ -189,6 +189,7 @@ BaseGem* GemContainer::CreateNewRegularGem(int row, int col) {
 }
 
 void GemContainer::CalmEnteringGems() {
+    Colors colors = _colors;
     for (const Cell cell : kVisibleCells) {
         if (!regularGemFilter(_gems[cell]) || _gems[cell]->y > kLastHiddenY) continue;
 
@@ -197,7 +198,8 @@ void GemContainer::CalmEnteringGems() {
                 return (cell + step).IsVisible() && _gemTypes[cell + step] == color;
             });
         };
-        changeGemColorAt(cell.row, cell.col, *std::ranges::min_element(_colors, {}, kinAround));
+        _random.Shuffle(colors);
+        changeGemColorAt(cell.row, cell.col, *std::ranges::min_element(colors, {}, kinAround));
     }
 }
 
