@@ -20,14 +20,14 @@
 #include "screens/rewarded/RewardedComponents.h"
 #include "server/Server.h"
 #include "standin/services/Services.h"
+#include "devtools/DevTools.h"
 
 namespace glacet {
 namespace {
 
 constexpr int kWrongUsage = 2;
 
-// TODO(devtools): the first scene is the one with the debug tools, which loads StartScene
-constexpr const char* kFirstScene = "StartScene";
+constexpr const char* kFirstScene = "FirstScene";
 
 /// Where virtual time stood when the last run ended, so that it never runs backwards for what was stored.
 constexpr const char* kVirtualClockFile = "virtual-clock";
@@ -41,6 +41,7 @@ void RegisterAllComponents() {
     RegisterRewardedComponents();
     RegisterLobbyComponents();
     RegisterLevelScreenComponents();
+    RegisterDevToolsComponents();
 }
 
 void InstallAll(Container& container) {

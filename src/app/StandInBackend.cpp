@@ -40,6 +40,16 @@ std::shared_ptr<standin::Backend> Start(standin::BackendOptions options) {
     }
 }
 
+/// The stand-in's account is never offered to a server that somebody has named.
+void ServeProtocolTest(standin::Backend& backend, Settings& settings) {
+    if (!settings.String("protocol_test.server").empty()) return;
+    settings.Set("protocol_test.server", backend.Urls().at("game_server"));
+    if (!settings.String("protocol_test.apple_user_id").empty()) return;
+    const standin::Identity account = backend.SignIn(standin::Provider::Apple);
+    settings.Set("protocol_test.apple_user_id", account.id);
+    settings.Set("protocol_test.apple_identity_token", account.token);
+}
+
 }  // namespace
 
 void StartStandInBackend(Container& container) {
@@ -56,6 +66,7 @@ void StartStandInBackend(Container& container) {
     for (const auto& [key, url] : backend.Urls()) {
         if (settings.String(key).empty()) settings.Set(key, url);
     }
+    ServeProtocolTest(backend, settings);
 }
 
 }  // namespace glacet

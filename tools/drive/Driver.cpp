@@ -13,6 +13,8 @@
 #include "platform/core/Strings.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Renderer.h"
+#include "devtools/console/DebugConsole.h"
+#include "platform/scene/Scene.h"
 
 namespace glacet::Driver {
 namespace {
@@ -80,9 +82,20 @@ void Type(Arguments& arguments, Json& /*reply*/) {
     TypeText(arguments.Rest());
 }
 
-void Console(Arguments& /*arguments*/, Json& /*reply*/) {
-    // TODO(devtools): run arguments.Rest() in the debug console, then Settle()
-    throw CommandError("there is no debug console");
+/// The console is left open or closed, as it was.
+void Console(Arguments& arguments, Json& /*reply*/) {
+    const std::string line = arguments.Rest();
+    const auto* console = Scene::Current().FindComponent<DebugConsole>();
+    if (!console) throw CommandError("there is no debug console");
+
+    const bool wasOpen = console->IsOpen();
+    // Opening it is what gives its command line the keyboard.
+    if (wasOpen) PressKey(DebugConsole::kKey);
+    PressKey(DebugConsole::kKey);
+    TypeText(line);
+    PressKey("Return");
+    if (!wasOpen) PressKey(DebugConsole::kKey);
+    Settle();
 }
 
 void PlayMoves(Arguments& arguments, Json& /*reply*/) {

@@ -12,6 +12,7 @@
 #include "pieces/obstacles/BaseObstacleObject.h"
 #include "platform/device/Input.h"
 #include "platform/inject/Container.h"
+#include "platform/ui/Pointer.h"
 
 namespace glacet {
 namespace {
@@ -38,6 +39,8 @@ void GameEngine::ReadTouch() {
     LevelState::Press& press = _level->press;
     const std::optional<Vec2> touch = Input::Touch();
     if (!touch || Input::TouchBegan()) press = {};
+    // A button that lies over the board, such as the tutorial's, has the touch to itself.
+    if (touch && Input::TouchBegan() && Pointer::ControlAt(*touch)) press.isSpent = true;
     if (!touch || press.isSpent || IsFullScreenAdShowing()) return;
 
     if (GLOBAL_QV->isTutorial && !IsPopupOpened()) return ReadTutorialTouch(*touch);

@@ -7,7 +7,6 @@
 #include "board/view/t_util.h"
 #include "pieces/items/BaseHardCurrencyItem.h"
 #include "platform/device/Input.h"
-#include "platform/ui/Pointer.h"
 
 namespace glacet {
 namespace {
@@ -36,10 +35,7 @@ void GameEngine::LeaveTutorial() {
 }
 
 void GameEngine::ReadTutorialTouch(Vec2 position) {
-    LevelState::Press& press = _level->press;
-    // The overlay's buttons act for themselves, when the finger lifts.
-    if (Input::TouchBegan() && Pointer::ControlAt(position)) press.isSpent = true;
-    if (press.isSpent || GLOBAL_QV->isWildGo) return;
+    if (GLOBAL_QV->isWildGo) return;
 
     const ScriptedStep* step = ScriptedStep::Pending();
     if (!step) {

@@ -33,11 +33,15 @@ void Main::CheckConsent() {
 
 Routine Main::Init() {
     co_await NextFrame();
+    InitServices();
+    CoreServices::State()->Change(State::Title);
+}
+
+void Main::InitServices() {
     CoreServices::Ui()->Init();
     CoreServices::Net()->Init(AppInfo::LiveServerUrl(), std::make_unique<Sender_RxHttp>());
     CoreServices::Bill()->Init();
     CoreServices::AdvertisementManager()->InitializeService();
-    CoreServices::State()->Change(State::Title);
 }
 
 }  // namespace glacet

@@ -10,6 +10,9 @@ class Main final : public Component {
 public:
     void Configure(const Properties& properties) override;
 
+    /// What has to be ready before the title.
+    static void InitServices();
+
 private:
     void InitFacebook();
     void CheckConsent();

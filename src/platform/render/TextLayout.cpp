@@ -1,6 +1,7 @@
 #include "platform/render/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "platform/core/Strings.h"
@@ -14,6 +15,24 @@ constexpr float kShrinkStep = 0.97f;
 constexpr float kWholeWordsDownTo = 0.6f;
 constexpr float kSmallestShare = 0.02f;
 
+std::optional<Color> TagColor(std::string_view value) {
+    // Light enough to be read on a dark ground.
+    constexpr auto kNamed = std::to_array<std::pair<std::string_view, std::string_view>>({
+        {"red", "#ff5a68"},
+        {"green", "#5fd94a"},
+        {"blue", "#6fa4ff"},
+        {"cyan", "#4fe6f5"},
+        {"yellow", "#ffe040"},
+        {"orange", "#ffa030"},
+        {"purple", "#bf85ff"},
+        {"magenta", "#ff6fdc"},
+    });
+    for (const auto& [name, digits] : kNamed) {
+        if (name == value) return ParseColor(digits);
+    }
+    return ParseColor(value);
+}
+
 /// Takes a tag off the front, if there is one, and applies it to the colours that are open.
 bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
     constexpr std::string_view kOpen = "<color=";
@@ -25,7 +44,7 @@ bool TakeTag(std::string_view& text, std::vector<Color>& colors) {
     }
     const std::size_t end = text.starts_with(kOpen) ? text.find('>') : std::string_view::npos;
     if (end == std::string_view::npos) return false;
-    const auto color = ParseColor(text.substr(kOpen.size(), end - kOpen.size()));
+    const auto color = TagColor(text.substr(kOpen.size(), end - kOpen.size()));
     if (!color) return false;
     colors.push_back(*color);
     text.remove_prefix(end + 1);

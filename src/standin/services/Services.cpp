@@ -10,6 +10,7 @@
 #include "standin/services/SocialStandIn.h"
 #include "standin/services/TrackingStandIn.h"
 #include "standin/services/mediation/MediationStandIn.h"
+#include "standin/services/ShareStandIn.h"
 
 namespace glacet::standin {
 
@@ -22,6 +23,7 @@ void InstallServices(Container& container) {
     container.BindSingle<TrackingStandIn, ITrackingPrompt>();
     container.BindSingle<PluginStandIn, IAdvertisingIdentifierPlugin, IAdvertisingIdClient,
                          ISystemLanguagePlugin>();
+    container.BindSingle<ShareStandIn, IShareSheet>();
     container.BindSingle<MediationStandIn, IMediationSdk>();
     container.BindSingle<HeaderBiddingStandIn, IHeaderBiddingSdk>();
     container.BindSingle<AttributionStandIn, IAttributionSdk>();

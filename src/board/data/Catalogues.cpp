@@ -1,11 +1,11 @@
-#include "bot/Catalogues.h"
+#include "board/data/Catalogues.h"
 
 #include "board/engine/GameEngine.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/Files.h"
 #include "server/protocol/Converters.h"
 
-namespace glacet::bot {
+namespace glacet {
 namespace {
 
 template <class Record>
@@ -29,4 +29,4 @@ void Catalogues::InitEngine(GameEngine& engine, IAudioController* audio) const {
     engine.Init(audio, items, inGameItems, pieces);
 }
 
-}  // namespace glacet::bot
+}  // namespace glacet

@@ -1,0 +1,27 @@
+/// Drives the scene "ProtocolTest": it sends the two requests of a login, filled in by hand, and logs the
+/// replies. The server and the Apple account are the settings under `protocol_test`.
+#pragma once
+
+#include "server/net/NetMgr.h"
+
+namespace glacet {
+
+class TestMain2 final : public Component {
+public:
+    /// Has no queue and adds no envelope: a record must carry all that the server wants.
+    class Rxsender final : public ISender, public Owner {
+    public:
+        NetResultStream Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param) override;
+
+    private:
+        int _idx = 1;
+    };
+
+private:
+    void Start() override;
+
+    /// Not the app's.
+    NetMgr _mgr;
+};
+
+}  // namespace glacet
