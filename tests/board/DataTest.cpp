@@ -6,7 +6,7 @@
 #include "board/data/ItemData.h"
 #include "board/data/ItemDataManager.h"
 #include "board/data/Shop.h"
-#include "bot/Catalogues.h"
+#include "board/data/Catalogues.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
 #include "server/protocol/Converters.h"

@@ -5,7 +5,7 @@
 #include "board/data/GemType.h"
 #include "board/data/SoundType.h"
 #include "bot/Bot.h"
-#include "bot/Catalogues.h"
+#include "board/data/Catalogues.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"
@@ -232,7 +232,7 @@ TEST_F(BoardLevel, ALevelMayBeClearedFromItsOwnStreams) {
 
 TEST_F(BoardLevel, TheBotPlaysEveryShippedLevelToItsEnd) {
     Random random(1);
-    for (const LevelData& level : bot::Catalogues::Load().levels) {
+    for (const LevelData& level : Catalogues::Load().levels) {
         SCOPED_TRACE(level.gid);
         Load(level);
         while (engine->IsWaitingForTap() && !HasFailure()) {

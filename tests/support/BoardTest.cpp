@@ -7,7 +7,7 @@
 #include "board/Board.h"
 #include "bot/BoardAudit.h"
 #include "bot/Bot.h"
-#include "bot/Catalogues.h"
+#include "board/data/Catalogues.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "levels/LevelPicture.h"
 #include "platform/scene/Template.h"
@@ -71,7 +71,7 @@ void BoardTest::StartBoard() {
     GLOBAL_QV->max_level = kLevelWithEverything;
     GameEngine::Flags->IsTutorial = false;
     engine = Instantiate(GameEngine::kTemplate)->GetComponent<GameEngine>();
-    bot::Catalogues::Load().InitEngine(*engine, &audio);
+    Catalogues::Load().InitEngine(*engine, &audio);
     engine->onContinue = {this, [this](FailType reason) { failures.push_back(reason); }};
     engine->RxClearGame().Subscribe(
         this, [this](const GameEngine::GameClearInfo& info) { clears.push_back(info); });
