@@ -1,5 +1,6 @@
 /// Drives the scene "ProtocolTest": it sends the two requests of a login, filled in by hand, and logs the
-/// replies. The server and the Apple account are the settings under `protocol_test`.
+/// replies. The server and the Apple account are the settings under `protocol_test`: a development
+/// server's URL ends in "/php54/glacet_mobile/", and without one the stand-in answers.
 #pragma once
 
 #include "server/net/NetMgr.h"

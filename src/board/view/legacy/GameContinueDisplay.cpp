@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
+#include "board/data/legacy/GameInfoDataManager.h"
 
 namespace glacet {
 namespace {
@@ -25,6 +26,11 @@ SceneObject* ShowPopup(const std::string& name, std::string_view parent) {
     popup->SetWorldPosition(kPopupPosition);
     popup->GetComponent<Animator>()->Play(kPopupIn);
     return popup;
+}
+
+std::string_view ContinuePriceKey() {
+    if (GAME_STATE->CURRENT_STATE == GAME_STATE::GAME_FAIL_BOMB) return "RESURRECTION_OB_PRICE";
+    return GAME_STATE->ADDED_TURN ? "CONTINUE_BALL_PRICE2" : "CONTINUE_BALL_PRICE";
 }
 
 void PlaySound(std::string_view name) {
@@ -82,9 +88,10 @@ void GameContinueDisplay::setOBJ(bool isShown) const {
     if (_continuePopup) _continuePopup->SetActive(isShown);
 }
 
-std::string_view GameContinueDisplay::PriceKey() {
-    if (GAME_STATE->CURRENT_STATE == GAME_STATE::GAME_FAIL_BOMB) return "RESURRECTION_OB_PRICE";
-    return GAME_STATE->ADDED_TURN ? "CONTINUE_BALL_PRICE2" : "CONTINUE_BALL_PRICE";
+std::optional<int> GameContinueDisplay::onBuy() {
+    const auto& options = GameInfoDataManager::getInstance().gameOption;
+    const auto price = options.find(ContinuePriceKey());
+    return price == options.end() ? std::nullopt : ParseInt(price->second);
 }
 
 void GameContinueDisplay::StopCount() {

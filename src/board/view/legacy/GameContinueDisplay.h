@@ -4,6 +4,7 @@
 /// The popups go under the scene's objects "ContinuePopup" and "OverPopup", where there are such.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,8 @@ public:
     void setOBJ(bool isShown) const;
     void isStopFunc(bool isStopped) { _isStopCount = isStopped; }
     [[nodiscard]] const std::string& getMessage() const { return _msg; }
-    /// The game option that holds what continuing would cost now.
-    [[nodiscard]] static std::string_view PriceKey();
+    /// Only looks up what continuing would cost now, among game options that nothing fills any more.
+    static std::optional<int> onBuy();
 
 private:
     static constexpr int kFullCount = 10;
