@@ -8,6 +8,7 @@
 #include "app/StandInBackend.h"
 #include "app/StartError.h"
 #include "board/Board.h"
+#include "devtools/DevTools.h"
 #include "framework/app/Framework.h"
 #include "platform/core/Log.h"
 #include "platform/inject/Container.h"
@@ -20,7 +21,6 @@
 #include "screens/rewarded/RewardedComponents.h"
 #include "server/Server.h"
 #include "standin/services/Services.h"
-#include "devtools/DevTools.h"
 
 namespace glacet {
 namespace {

@@ -2,11 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "board/data/BlockData.h"
+#include "board/data/Catalogues.h"
 #include "board/data/InGameItemData.h"
 #include "board/data/ItemData.h"
 #include "board/data/ItemDataManager.h"
 #include "board/data/Shop.h"
-#include "board/data/Catalogues.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
 #include "server/protocol/Converters.h"

@@ -22,7 +22,8 @@ protected:
 
     GameEngine& LoadLevel(int level) {
         EXPECT_TRUE(Drive(fmt::format(
-            "click inputLevel_Field \n type {} \n key Return \n until ready \n click endTutorial_Button", level)));
+            "click inputLevel_Field \n type {} \n key Return \n until ready \n click endTutorial_Button",
+            level)));
         return *TestMain::Instance()->gameEngine;
     }
 
@@ -37,7 +38,8 @@ TEST_F(TestScenes, TheEngineSceneContinuesWithMovesThatSuitTheFailure) {
     EXPECT_EQ(engine.RxCurMove().Value(), 1);
 
     engine.EndGame(GameEngine::FailType::FailBomb);
-    ASSERT_TRUE(Drive("click continue_Button \n until ready \n # shows: Move: 4 \n key F \n # shows: Move: 9"));
+    ASSERT_TRUE(
+        Drive("click continue_Button \n until ready \n # shows: Move: 4 \n key F \n # shows: Move: 9"));
     engine.EndGame(GameEngine::FailType::FailBomb);
     EXPECT_TRUE(Drive("click exit_Button \n # hides: Failed \n # shows: Move: 9"));
 }

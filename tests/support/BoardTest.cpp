@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "board/Board.h"
+#include "board/data/Catalogues.h"
 #include "bot/BoardAudit.h"
 #include "bot/Bot.h"
-#include "board/data/Catalogues.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "levels/LevelPicture.h"
 #include "platform/scene/Template.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "devtools/console/DebugConsole.h"
 #include "drive/Arguments.h"
 #include "drive/BoardCommands.h"
 #include "drive/Player.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Strings.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Renderer.h"
-#include "devtools/console/DebugConsole.h"
 #include "platform/scene/Scene.h"
 
 namespace glacet::Driver {

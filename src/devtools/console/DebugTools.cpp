@@ -8,7 +8,6 @@
 #include "ads/offers/AdsDataMgr.h"
 #include "ads/rules/BannerConditionManager.h"
 #include "board/engine/GameEngine.h"
-#include "crosspromo/core/CrossPromotionSdk.h"
 #include "devtools/console/DebugConsole.h"
 #include "framework/app/ConsentManager.h"
 #include "framework/app/GameEventManager.h"
@@ -42,7 +41,8 @@ void ShowMediationDebugger() {
 
 void SetAdTestDevice() {
     AdvertisingId::RequestAdvertisingId([](const std::string& id, bool, const std::string&) {
-        if (id.empty()) return LogError("Didn't set the device as a test device. maybe IDFA/GAID is disabled.");
+        if (id.empty())
+            return LogError("Didn't set the device as a test device. maybe IDFA/GAID is disabled.");
         Inject<IMediationSdk>().SetTestDeviceAdvertisingIdentifiers({id});
     });
 }
@@ -50,7 +50,8 @@ void SetAdTestDevice() {
 void SetMove(int moves) {
     // Not from the container, which would make an engine if there were none.
     auto* engine = Scene::Current().FindComponent<GameEngine>();
-    if (!engine || engine->State() == GameEngine::GameState::None) return LogError("Can't resolve GameEngine");
+    if (!engine || engine->State() == GameEngine::GameState::None)
+        return LogError("Can't resolve GameEngine");
     if (moves < 0) return LogWarning("The number of moves cannot be negative.");
 
     const bool isAtRest = engine->IsWaitingForTap();
@@ -94,7 +95,7 @@ void EnableBiddingTestProfile() {
 }
 
 void OpenPromotionDebugger() {
-    Ombrix::CrossPromotion::CrossPromotionSdk::OpenDebugger("", OCrossPromotionKeyData::GetLiveKey());
+    // TODO(crosspromo): CrossPromotionSdk::OpenDebugger("", OCrossPromotionKeyData::GetLiveKey())
 }
 
 }  // namespace
@@ -134,7 +135,8 @@ void DebugTools::ShareLogs() const {
     const std::filesystem::path file = Files::DataDir() / fmt::format("{:%d-%m-%Y--%H-%M-%S}.txt", now);
     if (!Files::Write(file, _console->GetAllLogs())) return LogError("{} cannot be written.", file.string());
     if (Device::Platform() == TargetPlatform::Editor)
-        return LogError("This doesn't support in this editor. please find the logs file in {}", file.string());
+        return LogError("This doesn't support in this editor. please find the logs file in {}",
+                        file.string());
 
     const std::string date = fmt::format("{:%x %X}", now);
     Inject<IShareSheet>().Share(

@@ -51,12 +51,14 @@ void ImageDownload::Configure(const Properties& properties) {
 
 void ImageDownload::Start() {
     const Settings& settings = Settings::Current();
-    const std::string url = JoinUrl(settings.String("graph_url"),
-                                    fmt::format("/v3.3/{}/picture", settings.String("picture_test.object_id")));
+    const std::string url =
+        JoinUrl(settings.String("graph_url"),
+                fmt::format("/v3.3/{}/picture", settings.String("picture_test.object_id")));
     for (RawImage* image : _rawImgs) {
         HttpClient::Current().Send(image, HttpRequest::Get(url), [image](const HttpResponse& response) {
             image->texture = Texture::Decode(response.body);
-            if (!image->texture) LogWarning("No picture came for {}. {}", image->Object().name, response.error);
+            if (!image->texture)
+                LogWarning("No picture came for {}. {}", image->Object().name, response.error);
         });
     }
 }
@@ -78,7 +80,8 @@ void JsonTest::Clk_Spotlight() const {
 }
 
 void SpinTest::Configure(const Properties& properties) {
-    _spins = {properties.Ref<UiSpin>("spin1"), properties.Ref<UiSpin>("spin2"), properties.Ref<UiSpin>("spin3")};
+    _spins = {properties.Ref<UiSpin>("spin1"), properties.Ref<UiSpin>("spin2"),
+              properties.Ref<UiSpin>("spin3")};
     _pointType = static_cast<UiSpin::Point>(properties.Int("pointType", static_cast<int>(_pointType)));
     properties.Ref<Button>("spin_Button")->OnClick.Add(this, &SpinTest::Clk_SpinBtn);
 }

@@ -129,7 +129,8 @@ void TestMain::ListenToEngine() {
     GameEngine& engine = *gameEngine;
     engine.RxStartGame().Subscribe(
         this, [this](const GoalList&) { GLOBAL_QV->max_level = gameEngine->CurGameLevel; });
-    engine.RxCurMove().Subscribe(this, [this](int moves) { _moveText->text = fmt::format("Move: {}", moves); });
+    engine.RxCurMove().Subscribe(this,
+                                 [this](int moves) { _moveText->text = fmt::format("Move: {}", moves); });
     engine.RxClearCondion().Subscribe(this, [this](const GoalList&) { ShowGoals(); });
     engine.RxCurScore().Subscribe(this, [this](int score) {
         _scoreText->text = fmt::format("Score: {}", score);

@@ -1,8 +1,8 @@
-/// Drives the scene "EngineTest": the board engine without server, login or screens. Any level is loaded by its
-/// number; keys arm the boosters (Q W E R) and the paid items (A S D), and add moves (F).
+/// Drives the scene "EngineTest": the board engine without server, login or screens. Any level is loaded by
+/// its number; keys arm the boosters (Q W E R) and the paid items (A S D), and add moves (F).
 ///
-/// It plays the shipped catalogues and levels. A JSON list named BallData, ItemData, IngameItem or LevelData in
-/// `PuzzleEngine/Engine_Resources/json` of the data folder takes the place of the shipped one.
+/// It plays the shipped catalogues and levels. A JSON list named BallData, ItemData, IngameItem or LevelData
+/// in `PuzzleEngine/Engine_Resources/json` of the data folder takes the place of the shipped one.
 #pragma once
 
 #include <string>

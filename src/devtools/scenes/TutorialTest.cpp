@@ -25,7 +25,8 @@ void TutorialTest::Start() {
 
     TutorialSlots::RegisterBooster(1, main.boostItem_btns.at(0)->Object());
     std::size_t slot = 0;
-    for (const int iid : {2, 3, 5}) TutorialSlots::RegisterItem(iid, main.inGameItem_btns.at(slot++)->Object());
+    for (const int iid : {2, 3, 5})
+        TutorialSlots::RegisterItem(iid, main.inGameItem_btns.at(slot++)->Object());
 }
 
 // A step that is skipped here must not leave the engine waiting for its action.

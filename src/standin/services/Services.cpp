@@ -6,11 +6,11 @@
 #include "standin/services/PluginStandIn.h"
 #include "standin/services/PurchaseStandIn.h"
 #include "standin/services/PushStandIn.h"
+#include "standin/services/ShareStandIn.h"
 #include "standin/services/SignInStandIn.h"
 #include "standin/services/SocialStandIn.h"
 #include "standin/services/TrackingStandIn.h"
 #include "standin/services/mediation/MediationStandIn.h"
-#include "standin/services/ShareStandIn.h"
 
 namespace glacet::standin {
 

@@ -78,7 +78,8 @@ TEST_F(LegacyTables, AreReadOnceAndKeepWhatCameBeforeAMistake) {
 
     LoadXmlData->loadMap("tables");
     LoadXmlData->loadMap("missing");
-    EXPECT_THAT(*LoadXmlData->gameObj, testing::ElementsAre(LoadXmlData::Record{{"id", "1"}, {"name", "Bay two"}}));
+    EXPECT_THAT(*LoadXmlData->gameObj,
+                testing::ElementsAre(LoadXmlData::Record{{"id", "1"}, {"name", "Bay two"}}));
     EXPECT_THROW(LoadXmlData->loadBall("tables"), std::runtime_error);
     EXPECT_THAT(*LoadXmlData->ballObj, testing::SizeIs(1));
     EXPECT_THROW(LoadXmlData->loadLocalingameItem(), std::runtime_error);

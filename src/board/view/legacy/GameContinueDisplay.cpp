@@ -2,6 +2,7 @@
 
 #include "board/data/GameState.h"
 #include "board/data/SoundType.h"
+#include "board/data/legacy/GameInfoDataManager.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "framework/services/AudioMgr.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
-#include "board/data/legacy/GameInfoDataManager.h"
 
 namespace glacet {
 namespace {

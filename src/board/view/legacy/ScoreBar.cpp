@@ -41,7 +41,8 @@ ScoreStarParticle* ScoreStarParticle::Create() {
 void ScoreStarParticle::Awake() {
     for (std::size_t i = 0; i < kStars.size(); ++i) {
         const StarKind& kind = kStars[i];
-        _stars[i] = Instantiate("Prefabs/OlderUI/" + std::string(kind.name), Scene::Current().Find(kind.parent));
+        _stars[i] =
+            Instantiate("Prefabs/OlderUI/" + std::string(kind.name), Scene::Current().Find(kind.parent));
         if (_stars[i]) _stars[i]->transform.scale = {kind.scale, kind.scale};
     }
 }

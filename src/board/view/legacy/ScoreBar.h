@@ -12,7 +12,8 @@ class ScoreStarParticle final : public Component {
 public:
     static ScoreStarParticle* Create();
 
-    /// From a point of the stars' parents, counted downwards, to a point of the world. Only the first call acts.
+    /// From a point of the stars' parents, counted downwards, to a point of the world. Only the first call
+    /// acts.
     void init(float sX, float sY, float tX, float tY);
 
 private:
