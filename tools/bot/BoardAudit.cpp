@@ -1,5 +1,7 @@
 #include "bot/BoardAudit.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "board/data/GameState.h"
@@ -7,12 +9,24 @@
 #include "board/engine/GameEngine.h"
 #include "board/grid/GemContainer.h"
 #include "board/view/t_util.h"
+#include "pieces/obstacles/BaseObstacleObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace glacet::bot {
 namespace {
 
 constexpr float kPixelTolerance = 0.5f;
+
+std::string_view WhatIsWrongWithObstacleOf(const BaseGem& gem) {
+    if (const BaseObstacleObject* obstacle = gem.obstacleObject) {
+        if (obstacle->IsDestroy) return "has an obstacle that is gone";
+        return obstacle->GridCell() == gem.GridCell() ? "" : "has an obstacle of another cell";
+    }
+    if (gem.hasObstacle || gem.color == GEM_TYPE::OBSTACLE_COLOR || !gem.isRender)
+        return "is still covered by an obstacle that is gone";
+    return !gem.switchable && gem.getModel()->switchable ? "is locked by nothing" : "";
+}
 
 /// Empty if nothing is.
 std::string_view WhatIsWrongWith(const GemContainer& gems, Cell cell) {
@@ -30,7 +44,29 @@ std::string_view WhatIsWrongWith(const GemContainer& gems, Cell cell) {
     if (gem->IsShown() != gem->isRender || gem->skin()->opacity < 1) return "shows its piece wrongly";
     if ((gem->ScreenPosition() - t_util::ToScreen(cell)).Length() > kPixelTolerance)
         return "has its sprite elsewhere";
-    return {};
+    return WhatIsWrongWithObstacleOf(*gem);
+}
+
+const SceneObject* FindStraySprite(const GameEngine& engine) {
+    for (const SceneObject* sprite : engine.TileContainer()->Children()) {
+        // Obstacles, ice and the frame of a picked piece have sprites of their own.
+        const bool isOfPiece = sprite->GetComponent<SpriteRenderer>() && !sprite->name.starts_with("O_") &&
+                               !sprite->name.starts_with("I_") && !sprite->name.starts_with("e_");
+        const auto ownsIt = [sprite](const BaseGem* gem) { return gem && gem->skin() == sprite; };
+        if (isOfPiece && std::ranges::none_of(engine.Gems().getGems(), ownsIt)) return sprite;
+    }
+    return nullptr;
+}
+
+std::string DrawPiece(const BaseGem* gem) {
+    if (!gem) return "-";
+    std::string text = gem->getType();
+    if (!gem->color.empty() && gem->color != text) text += "/" + gem->color;
+    if (gem->health != 1) text += fmt::format(":{}", gem->health);
+    if (gem->obstacleObject) text += "+" + gem->obstacleObject->getModel()->gem_type;
+    if (!gem->switchable) text += '!';
+    if (gem->Checked || gem->destination >= 0) text += '*';
+    return text;
 }
 
 }  // namespace
@@ -43,7 +79,19 @@ std::optional<std::string> FindViolation(const GameEngine& engine) {
         const std::string_view fault = WhatIsWrongWith(engine.Gems(), cell);
         if (!fault.empty()) return fmt::format("the cell at row {}, column {} {}", cell.row, cell.col, fault);
     }
+    if (const SceneObject* stray = FindStraySprite(engine))
+        return fmt::format("the sprite {} belongs to no piece", stray->name);
     return std::nullopt;
+}
+
+std::string DrawBoard(const GameEngine& engine) {
+    std::string text;
+    for (const Cell cell : kAllCells) {
+        if (cell.col == 0) text += fmt::format("{:>2}", cell.row);
+        text += fmt::format(" {:<17}", DrawPiece(engine.Gems().getGemAt(cell)));
+        if (cell.col == Config::COL - 1) text += '\n';
+    }
+    return text;
 }
 
 }  // namespace glacet::bot

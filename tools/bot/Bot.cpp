@@ -142,7 +142,8 @@ std::optional<Move> ChooseMove(const GameEngine& engine, Random& random) {
 
     for (const Cell cell : kVisibleCells) {
         const BaseGem* gem = gems.getGemAt(cell);
-        if (gem && IsCompound(gem->getType())) consider({cell}, Forecast(gems, worths).OfCompound(cell));
+        if (gem && IsCompound(gem->getType()) && gem->color != OBSTACLE_COLOR)
+            consider({cell}, Forecast(gems, worths).OfCompound(cell));
         if (!CanSwap(gems, cell)) continue;
         for (const Cell other : {cell + kRight, cell + kDown}) {
             if (CanSwap(gems, other)) consider({cell, other}, Forecast(gems, worths).OfSwap(cell, other));
