@@ -36,7 +36,7 @@ std::string ShellWord(const std::string& text) {
 
 Plan::Plan(Options planned) : options(std::move(planned)) {
     const Runtime runtime;
-    catalogues = bot::Catalogues::Load();
+    catalogues = Catalogues::Load();
     if (options.hasRandomBoards) return;
 
     if (options.levelsFile.empty()) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bot/Catalogues.h"
+#include "board/data/Catalogues.h"
 
 namespace glacet::soak {
 
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] std::string ReplayArguments(int game) const;
 
     const Options options;
-    bot::Catalogues catalogues;
+    Catalogues catalogues;
 
 private:
     std::vector<std::optional<LevelData>> _levels;

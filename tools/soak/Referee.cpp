@@ -2,7 +2,6 @@
 
 #include "board/data/GameState.h"
 #include "bot/BoardAudit.h"
-#include "bot/Catalogues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -21,8 +20,7 @@ double Now() {
 
 }  // namespace
 
-Referee::Referee(GameEngine& engine, const bot::Catalogues& catalogues, const LevelData& level,
-                 int extraMoves)
+Referee::Referee(GameEngine& engine, const Catalogues& catalogues, const LevelData& level, int extraMoves)
     : _engine(engine) {
     catalogues.InitEngine(engine);
     Listen();

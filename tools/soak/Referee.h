@@ -7,11 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "board/data/Catalogues.h"
 #include "board/engine/GameEngine.h"
-
-namespace glacet::bot {
-struct Catalogues;
-}
 
 namespace glacet::soak {
 
@@ -28,8 +25,7 @@ public:
     using FailType = GameEngine::FailType;
 
     /// Begins loading the level, which the engine may refuse.
-    Referee(GameEngine& engine, const bot::Catalogues& catalogues, const LevelData& level,
-            int extraMoves = 0);
+    Referee(GameEngine& engine, const Catalogues& catalogues, const LevelData& level, int extraMoves = 0);
 
     /// Runs frames, calling `beforeFrame` ahead of each, until the board waits for a tap or the level has
     /// reported its end.
