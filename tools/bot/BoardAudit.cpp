@@ -23,8 +23,8 @@ std::string_view WhatIsWrongWithObstacleOf(const BaseGem& gem) {
         if (obstacle->IsDestroy) return "has an obstacle that is gone";
         return obstacle->GridCell() == gem.GridCell() ? "" : "has an obstacle of another cell";
     }
-    if (gem.hasObstacle || gem.color == GEM_TYPE::OBSTACLE_COLOR || !gem.isRender)
-        return "is still covered by an obstacle that is gone";
+    const bool isBlocker = gem.color == GEM_TYPE::OBSTACLE_COLOR && gem.color != gem.getType();
+    if (gem.hasObstacle || isBlocker || !gem.isRender) return "is still covered by an obstacle that is gone";
     return !gem.switchable && gem.getModel()->switchable ? "is locked by nothing" : "";
 }
 

@@ -9,6 +9,7 @@
 #include "framework/app/CoreServices.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "framework/ui/UiMgr.h"
+#include "pieces/items/BaseHardCurrencyItem.h"
 #include "pieces/obstacles/BaseObstacleObject.h"
 #include "platform/device/Input.h"
 #include "platform/inject/Container.h"
@@ -68,10 +69,9 @@ void GameEngine::OnPressGem(Cell cell) {
     BaseGem* gem = Gems().getGemAt(cell);
     if (!gem) return;
 
-    const bool isPlain = GEM_TYPE::IsColor(gem->getType());
-    if (GAME_STATE->HARD_CURRENCY_ON && (isPlain || GEM_TYPE::IsSpecial(gem->getType())))
-        return UseInGameItem(cell);
+    if (GAME_STATE->HARD_CURRENCY_ON && BaseHardCurrencyItem::CanAimAt(gem)) return UseInGameItem(cell);
     if (GAME_STATE->MAGIC_TOOL_ON) {
+        const bool isPlain = GEM_TYPE::IsColor(gem->getType());
         ForgetPick();
         if (isPlain && gem->hasObstacle) return ShowRefusal(gem);
         if (isPlain && !gem->obstacleObject) return UseMagicTool(cell);

@@ -138,6 +138,11 @@ void GameEngine::UseInGameItem(Cell cell) {
     if (!item) return;
 
     level.press.isSpent = true;
+    // A tapped item cannot be cancelled, so one that no piece takes would bar the board for good.
+    if (!item->HasTarget()) {
+        ShowRefusal(Gems().getGemAt(cell));
+        return item->PutDown();
+    }
     if (level.paidItem.taps++ == 0) {
         ApproveInGameItem();
         _streams->usedInGameItem.OnNext(level.paidItem.idx);

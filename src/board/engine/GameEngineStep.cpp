@@ -13,9 +13,10 @@ bool CanFall(const BaseGem* gem) {
 }
 
 /// Where a column's new pieces enter: its top cell, or the first below any holes and fixed obstacles there.
+/// Below the grid if it has nothing else.
 Cell EntryOf(const GemContainer& gems, int col) {
     Cell entry{0, col};
-    while (!entry.IsVisible() && gems.getGemAt(entry) && !CanFall(gems.getGemAt(entry))) ++entry.row;
+    while (gems.getGemAt(entry) && !CanFall(gems.getGemAt(entry))) ++entry.row;
     return entry;
 }
 
@@ -134,9 +135,15 @@ bool GameEngine::createNewGem() {
     bool hasRefilled = false;
     for (int col = 0; col < Config::COL; ++col) {
         const Cell entry = EntryOf(Gems(), col);
-        if (entry.IsVisible() || Gems().getGemAt(entry)) continue;
+        if (!entry.IsInGrid() || Gems().getGemAt(entry)) continue;
         hasRefilled = true;
-        Gems().CreateNewRegularGem(entry.row, col);
+        BaseGem* gem = Gems().CreateNewRegularGem(entry.row, col);
+        if (entry.IsVisible() && CanFall(gem)) {
+            // The column has no room above the board, but the piece has to be seen to fall and to land.
+            gem->y = kLastHiddenY;
+            StartFall(gem, entry);
+            gem->move();
+        }
         SpawnBringDown(col);
     }
     return hasRefilled;

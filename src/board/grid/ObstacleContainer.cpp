@@ -24,7 +24,7 @@ void ObstacleContainer::CreateMap(const MapModel& model) {
         if (BaseObstacleObject* obstacle = createObject(cell.row, cell.col, code)) {
             addObject(cell.row, cell.col, obstacle);
         } else {
-            LogError("ObstacleObj is NULL : {}", code);
+            LogWarning("ObstacleObj is NULL : {}", code);
         }
     }
 }

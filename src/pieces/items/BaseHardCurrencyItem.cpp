@@ -1,5 +1,7 @@
 #include "pieces/items/BaseHardCurrencyItem.h"
 
+#include <algorithm>
+
 #include "ads/analytics/AnalyticsEvents.h"
 #include "board/data/GameState.h"
 #include "board/data/GemType.h"
@@ -27,6 +29,22 @@ bool BaseHardCurrencyItem::isUsable() const {
 
 void BaseHardCurrencyItem::execute(int row, int col) {
     if (!_isCommitted && !_isPlaying) OnTap(_container->getGemAt(row, col));
+}
+
+bool BaseHardCurrencyItem::CanAimAt(const BaseGem* gem) {
+    return gem && (GEM_TYPE::IsColor(gem->getType()) || GEM_TYPE::IsSpecial(gem->getType()));
+}
+
+bool BaseHardCurrencyItem::HasTarget() const {
+    return std::ranges::any_of(kVisibleCells, [this](Cell cell) {
+        const BaseGem* gem = _container->getGemAt(cell);
+        return CanAimAt(gem) && Takes(gem);
+    });
+}
+
+void BaseHardCurrencyItem::PutDown() {
+    GAME_STATE->HARD_CURRENCY_ON = false;
+    Finish();
 }
 
 void BaseHardCurrencyItem::Commit() {

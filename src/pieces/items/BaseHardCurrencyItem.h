@@ -20,13 +20,21 @@ public:
     void setModel(const HardCurrencyItemModel* model) { _model = model; }
     /// The player owns one, and has reached the level that unlocks it.
     [[nodiscard]] bool isUsable() const;
+    /// A tap on any other piece is no tap with the item.
+    static bool CanAimAt(const BaseGem* gem);
     /// A tap on that cell.
     void execute(int row, int col);
+    /// Whether any piece of the board would take the next tap.
+    [[nodiscard]] bool HasTarget() const;
+    /// Ends the aiming without having acted.
+    void PutDown();
 
 protected:
     /// `itemIDName` is what analytics calls the item.
     BaseHardCurrencyItem(const b_object& obj, std::string_view itemIDName);
 
+    /// Whether a tap on the piece would get the item any further.
+    [[nodiscard]] virtual bool Takes(const BaseGem* gem) const = 0;
     /// `gem` is null for an empty cell.
     virtual void OnTap(BaseGem* gem) = 0;
 

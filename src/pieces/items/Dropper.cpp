@@ -16,6 +16,10 @@ constexpr Vec2 kDropperOffset{40, 40};
 
 }  // namespace
 
+bool Dropper::Takes(const BaseGem* gem) const {
+    return IsColorSource(gem) && gem->color != _color;
+}
+
 void Dropper::OnTap(BaseGem* gem) {
     if (!IsColorSource(gem)) {
         Refuse(gem);

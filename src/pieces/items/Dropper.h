@@ -13,6 +13,7 @@ public:
     explicit Dropper(const b_object& obj) : BaseHardCurrencyItem(obj, ItemType::InGameItem1) {}
 
 private:
+    [[nodiscard]] bool Takes(const BaseGem* gem) const override;
     void OnTap(BaseGem* gem) override;
     static bool IsColorSource(const BaseGem* gem);
     void Drip(const BaseGem* gem, std::string_view clip, std::function<void()> next);

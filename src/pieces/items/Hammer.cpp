@@ -9,18 +9,14 @@
 
 namespace glacet {
 
-namespace {
-
-bool CanStrike(const BaseGem* gem) {
+bool Hammer::Takes(const BaseGem* gem) const {
     if (!gem || !gem->GridCell().IsVisible()) return false;
     const std::string& type = gem->getType();
     return GEM_TYPE::IsColor(type) || (GEM_TYPE::IsSingleSpecial(type) && type != GEM_TYPE::WILDCARD);
 }
 
-}  // namespace
-
 void Hammer::OnTap(BaseGem* gem) {
-    if (!CanStrike(gem)) {
+    if (!Takes(gem)) {
         Refuse(gem);
         return;
     }

@@ -11,6 +11,7 @@ public:
     explicit Hammer(const b_object& obj) : BaseHardCurrencyItem(obj, ItemType::InGameItem2) {}
 
 private:
+    [[nodiscard]] bool Takes(const BaseGem* gem) const override;
     void OnTap(BaseGem* gem) override;
     void Strike(BaseGem* gem);
 };

@@ -12,8 +12,12 @@ namespace {
 constexpr float kNetDepth = 10;
 }
 
+bool Net::Takes(const BaseGem* gem) const {
+    return gem && gem->GridCell().IsVisible() && HasRemovableObstacle(gem);
+}
+
 void Net::OnTap(BaseGem* gem) {
-    if (!gem || !gem->GridCell().IsVisible() || !HasRemovableObstacle(gem)) {
+    if (!Takes(gem)) {
         Refuse(gem);
         return;
     }

@@ -11,6 +11,7 @@ public:
     explicit Net(const b_object& obj) : BaseHardCurrencyItem(obj, ItemType::InGameItem3) {}
 
 private:
+    [[nodiscard]] bool Takes(const BaseGem* gem) const override;
     void OnTap(BaseGem* gem) override;
 };
 

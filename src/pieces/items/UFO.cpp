@@ -1,6 +1,5 @@
 #include "pieces/items/UFO.h"
 
-#include "board/data/GemType.h"
 #include "board/data/SoundType.h"
 #include "board/engine/GameEngine.h"
 #include "board/grid/GemContainer.h"
@@ -15,6 +14,10 @@ namespace {
 constexpr double kShowSeconds = 0.3;
 }  // namespace
 
+bool UFO::Takes(const BaseGem* gem) const {
+    return CanLift(gem) && gem != _selectGem;
+}
+
 void UFO::OnTap(BaseGem* gem) {
     _engine->removeHint();
     if (!CanLift(gem)) {
@@ -28,7 +31,7 @@ void UFO::OnTap(BaseGem* gem) {
 }
 
 bool UFO::CanLift(const BaseGem* gem) {
-    return IsFree(gem) && (GEM_TYPE::IsColor(gem->getType()) || GEM_TYPE::IsSpecial(gem->getType()));
+    return IsFree(gem) && CanAimAt(gem);
 }
 
 void UFO::Choose(BaseGem* gem) {

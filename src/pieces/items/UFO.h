@@ -13,6 +13,7 @@ public:
     explicit UFO(const b_object& obj) : BaseHardCurrencyItem(obj, ItemType::InGameItem4) {}
 
 private:
+    [[nodiscard]] bool Takes(const BaseGem* gem) const override;
     void OnTap(BaseGem* gem) override;
     static bool CanLift(const BaseGem* gem);
     void Choose(BaseGem* gem);

@@ -11,6 +11,7 @@ public:
     explicit Whirlwind(const b_object& obj) : BaseHardCurrencyItem(obj, ItemType::InGameItem5) {}
 
 private:
+    [[nodiscard]] bool Takes(const BaseGem*) const override { return true; }
     void OnTap(BaseGem* gem) override;
 };
 

@@ -62,7 +62,8 @@ BaseObstacleObject* ObstacleObjectFactory::createObstacleObject(std::string_view
                                                                 SceneObject* parent) {
     _obj.engine->Trace("ObstacleObjectFactory / createObstacleObject() / {0}, {1},{2}", type, row, col);
     const GemModel* model = IsObstacle(type) ? GemDataManager::getInstance().getModel(type) : nullptr;
-    if (!model) return nullptr;
+    const BaseGem* piece = _obj.gemContainer->getGemAt(row, col);
+    if (!model || !piece || IsSkip(piece->getType())) return nullptr;
 
     BaseObstacleObject* obstacle = nullptr;
     if (type == OBSTACLE_WASTE_WATER || type == OBSTACLE_SEWER) {

@@ -20,7 +20,7 @@ public:
                           ObstacleContainer* obContainer)
         : _obj{gemContainer, engine, this, iceContainer, obContainer} {}
 
-    /// Null for a code that is no obstacle's.
+    /// Null for a code that is no obstacle's, and for a hole or an empty cell, which give it nothing to hold.
     BaseObstacleObject* createObstacleObject(std::string_view type, int row, int col, SceneObject* parent);
     /// Lists an obstacle that has grown during play.
     void addObstacle(BaseObstacleObject* obstacle) { _objects.push_back(obstacle); }
