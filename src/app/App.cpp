@@ -30,7 +30,7 @@ constexpr int kWrongUsage = 2;
 constexpr const char* kFirstScene = "FirstScene";
 
 /// Where virtual time stood when the last run ended, so that it never runs backwards for what was stored.
-constexpr const char* kVirtualClockFile = "virtual-clock";
+constexpr const char* kVirtualClockFile = "virtual-clock.txt";
 
 void RegisterAllComponents() {
     RegisterPlatformComponents();
@@ -54,7 +54,11 @@ void InstallAll(Container& container) {
 
 RuntimeOptions Prepare(RuntimeOptions options) {
     std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
+    if (std::filesystem::create_directories(options.dataDir, error)) {
+        // It will hold the key to the guest account, and receipts that are still to be redeemed.
+        std::error_code notSupported;
+        std::filesystem::permissions(options.dataDir, std::filesystem::perms::owner_all, notSupported);
+    }
     if (error) {
         throw StartError(
             fmt::format("the data folder {} cannot be made: {}", options.dataDir.string(), error.message()));

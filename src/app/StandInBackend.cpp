@@ -22,6 +22,7 @@ standin::BackendOptions ReadOptions(const Settings& settings) {
         .analyticsKey = settings.String("analytics.api_key"),
         .promotionKeys = {settings.String("cross_promotion.android_key"),
                           settings.String("cross_promotion.ios_key")},
+        .playersAreElsewhere = !settings.String("game_server").empty(),
     };
     for (const auto& [key, value] : settings.All()) {
         if (!key.starts_with(kBackendSettingPrefix)) continue;

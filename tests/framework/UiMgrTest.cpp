@@ -170,6 +170,16 @@ TEST_F(UiTest, AUiMayOpenAPopupOrCloseItselfWhileItOpens) {
     EXPECT_FALSE(Ui().IsPopupOpened());
 }
 
+TEST_F(UiTest, TheCallbacksOfAContainerRunBeforeEnterAndAfterExit) {
+    script->hooks["Init Store"] = [this](UiBase& ui) {
+        ui.uiContext->Container->OnOpenCallback = {this, [] { script->calls.emplace_back("opened"); }};
+    };
+    UiContainer* store = Popup(UiType::Store);
+    store->OnCloseCallback = {this, [] { script->calls.emplace_back("closed"); }};
+    store->Exit();
+    EXPECT_THAT(script->calls, ElementsAre("Init Store", "opened", "Enter Store", "Exit Store", "closed"));
+}
+
 TEST_F(UiTest, AParameterOfAnotherTypeIsDropped) {
     EXPECT_NE(Popup(UiType::Store, StoreParam())->MainUi()->GetParam<StoreParam>(), nullptr);
     EXPECT_EQ(Popup(UiType::Message, StoreParam())->MainUi()->GetParam<StoreParam>(), nullptr);

@@ -1,3 +1,4 @@
+#include "drive/Driver.h"
 #include "platform/device/Device.h"
 #include "server/AccountTest.h"
 #include "server/account/AuthMgr.h"
@@ -22,9 +23,10 @@ protected:
 TEST_F(Deletion, OnlyTheExactWordOffersToDelete) {
     Launch("--platform ios");
     ASSERT_TRUE(LogIn("guest"));
-    for (const char* word : {"confirm", "CONFIR", "CONFIRMS"}) {
+    for (const char* word : {"confirm", "CONFIR", "CONFIRM "}) {
         Open<DeleteAccountWant_Popup>(UiType::DeleteAccountWant);
-        ASSERT_TRUE(Drive(fmt::format("click YesButton\n type {}", word)));
+        ASSERT_TRUE(Drive("click YesButton"));
+        ASSERT_TRUE(JsonBool(Driver::Execute(fmt::format("type {}", word)), "ok"));
         EXPECT_FALSE(Drive("click Confirm")) << word;
         ASSERT_TRUE(Drive("click Back"));
     }
@@ -43,7 +45,7 @@ TEST_F(Deletion, ARefusedRequestLeavesTheConfirmationOpen) {
                          # shows: Not today
                          key Escape
                          expect /ui ["LobbySceneUi","DeleteAccountConfirm"]
-                         key Escape
+                         key escape
                          expect /ui ["LobbySceneUi"])"));
 }
 

@@ -35,12 +35,23 @@ TEST_F(Facebook, PicturesAreDownloadedIntoPlainFilesOnly) {
     ImgBufMgr& pictures = *ImgBufMgr::Instance();
     const std::string url = ImgBufMgr::GetFbURL(kAnna);
     EXPECT_THAT(url, HasSubstr("/v8.0/10150000000001/picture?width=50&height=50&access_token="));
-    for (const char* uid : {"", "..", "../escaped"}) pictures.GetImg(url, uid, note, 0, "");
+    for (const char* uid : {"", "..", "../escaped", "preferences.db"}) pictures.GetImg(url, uid, note, 0, "");
     for (const char* fault : {"drop", "rubbish"}) AddFault(fmt::format("/picture {} 1", fault));
     for (int download = 0; download < 3; ++download) pictures.GetFBImg(kAnna, note);
     ASSERT_TRUE(Drive("wait 0.5"));
     EXPECT_THAT(widths, ElementsAre(0, 96));
     EXPECT_TRUE(Files::Exists(dataFolder.Path() / kAnna));
+}
+
+TEST_F(Facebook, TheDataFolderHoldsNoTokenAndNoFileThatAPictureCouldReplace) {
+    const std::string token = Manager().AccessToken();
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        const std::string name = entry.path().filename();
+        if (!entry.is_regular_file() || name.starts_with("1015")) continue;
+        EXPECT_THAT(name, HasSubstr("."));
+        EXPECT_EQ(Files::Read(entry.path())->find(token), std::string::npos) << name;
+    }
 }
 
 TEST_F(Facebook, AppRequestsReportWhomTheyReached) {

@@ -4,10 +4,12 @@
 #include "platform/device/Device.h"
 #include "platform/inject/Container.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
 #include "server/AccountTest.h"
 #include "server/account/AuthMgr.h"
 #include "server/account/apple/AppleLoginMgr.h"
+#include "server/account/apple/AuthenticationServices.h"
 #include "server/account/facebook/FacebookManager.h"
 #include "server/store/ReceiptOutbox.h"
 
@@ -152,6 +154,41 @@ TEST_F(Login, ARememberedFacebookLoginLoadsItsFriendsOrIsAskedForAgain) {
     Launch();
     EXPECT_TRUE(Drive(
         "wait 3\n click Continue_Button\n until TitleSceneUi\n click Start_Button\n until LobbySceneUi 1"));
+}
+
+TEST_F(Login, ASwitchOfAccountThatBreaksOffEndsOnTheTitle) {
+    Launch();
+    ASSERT_TRUE(LogIn("guest"));
+    AddFault("user_auth drop 1");
+    CoreServices::Auth()->TryAuth();
+    ASSERT_TRUE(Drive("until Message 1\n click Yes_Button\n expect /app \"Lobby\""));
+
+    // Logging in fails at the deletion check, logging out at the authentication.
+    AddFault("withdraw drop 1");
+    CoreServices::Auth()->Try_FB_Login();
+    ASSERT_TRUE(Drive(R"(click Continue_Button
+                         click Yes_Button
+                         until TitleSceneUi 1
+                         click Start_Button
+                         until LobbySceneUi 1)"));
+    AddFault("user_auth drop 1");
+    CoreServices::Auth()->Try_FB_Login();
+    EXPECT_TRUE(Drive("until Message 1\n click Yes_Button\n until TitleSceneUi 1"));
+}
+
+TEST_F(Login, TheAppleBridgeReportsTheCredentialsState) {
+    using Status = AuthenticationServices::StatusType;
+    Launch("--platform ios");
+    ASSERT_TRUE(LogIn("apple"));
+    auto* bridge = Scene::Current().FindComponent<AuthenticationServices>();
+    std::vector<Status> states;
+    bridge->currentStatusCall.Add(this, [&](Status state) { states.push_back(state); });
+    AuthenticationServices::GetStatusRequest();
+    AuthenticationServices::SignoutRequest();
+    AuthenticationServices::GetStatusRequest();
+    ASSERT_TRUE(Drive("wait 0.1"));
+    bridge->DidCompleteWithStatus("abc");
+    EXPECT_THAT(states, testing::ElementsAre(Status::authorized, Status::notFound, Status::notFound));
 }
 
 TEST_F(Login, APlatformThatFailsLeavesTheGuestsWayOpen) {

@@ -110,6 +110,16 @@ TEST_F(Purchase, ADeferredOneIsCreditedWhenItIsApproved) {
     EXPECT_TRUE(log.Contains("Purchase deferred: qv_130_jewel_shop_package"));
 }
 
+TEST_F(Purchase, ADeferredOneKeepsItsOfferWhenAnotherIsBegunMeanwhile) {
+    Launch("--set standin.purchase.fail=defer");
+    ASSERT_TRUE(LogIn("guest"));
+    BuyPackage();
+    ASSERT_TRUE(Drive("click Buy_Button"));
+    Inject<ReceiptOutbox>().Buy("glacet_gems_7", "7", false);
+    EXPECT_TRUE(Drive("click Close_Button\n wait 11\n expect /player/gem 180"));
+    EXPECT_THAT(verdicts, ElementsAre(true));
+}
+
 TEST_F(Purchase, WithoutAStoreOrAProductOnlyAnErrorIsLogged) {
     Launch("--set standin.purchase.fail=unavailable");
     ASSERT_TRUE(Drive("until TitleSceneUi"));

@@ -6,7 +6,7 @@
 
 namespace glacet::Driver {
 
-Arguments::Arguments(std::string_view text, std::string_view usage) : _rest(Trim(text)), _usage(usage) {}
+Arguments::Arguments(std::string_view text, std::string_view usage) : _text(text), _rest(Trim(text)), _usage(usage) {}
 
 std::string Arguments::Word() {
     if (!HasMore()) Refuse();
@@ -37,6 +37,11 @@ double Arguments::Duration() {
 std::string Arguments::Rest() {
     if (!HasMore()) Refuse();
     return std::string(std::exchange(_rest, {}));
+}
+
+std::string Arguments::Verbatim() const {
+    if (_text.size() <= 1) Refuse();
+    return std::string(_text.substr(1));
 }
 
 void Arguments::End() const {

@@ -27,12 +27,15 @@ public:
     double Duration();
     /// All that is left, blanks included.
     std::string Rest();
+    /// All that follows the one blank after the command's name, exactly as written.
+    [[nodiscard]] std::string Verbatim() const;
     /// To be called before the command acts.
     void End() const;
 
 private:
     [[noreturn]] void Refuse() const;
 
+    std::string_view _text;
     std::string_view _rest;
     std::string_view _usage;
 };

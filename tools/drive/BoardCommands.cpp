@@ -40,7 +40,7 @@ bool IsCovered() {
 }
 
 bool IsReady(const GameEngine& engine) {
-    return engine.IsWaitingForTap() && !IsCovered();
+    return engine.IsWaitingForTap() && !IsCovered() && !CoreServices::Ui()->IsLoading();
 }
 
 bool IsOver(const GameEngine& engine) {

@@ -79,7 +79,7 @@ void Key(Arguments& arguments, Json& /*reply*/) {
 }
 
 void Type(Arguments& arguments, Json& /*reply*/) {
-    TypeText(arguments.Rest());
+    TypeText(arguments.Verbatim());
 }
 
 /// The console is left open or closed, as it was.
@@ -170,7 +170,8 @@ bool IsCommand(std::string_view line) {
 
 Json Execute(std::string_view line) {
     try {
-        line = Trim(line);
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        line = line.substr(0, line.find_first_of("\r\n"));
         const std::string_view name = line.substr(0, line.find_first_of(" \t"));
         const auto* command = std::ranges::find(kCommands, name, &Command::Name);
         if (command == kCommands.end()) throw CommandError(fmt::format("there is no command {}", name));

@@ -1,9 +1,14 @@
 #include "drive/Player.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 #include <fmt/format.h>
 
 #include "drive/Arguments.h"
 #include "drive/Sight.h"
+#include "framework/sdk/StringExtention.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Input.h"
 #include "platform/net/HttpClient.h"
@@ -20,6 +25,16 @@ constexpr double kLongestSlide = 1;
 
 void Frame() {
     Runtime::Current().Frame();
+}
+
+/// "escape" and "ESCAPE" are the key "Escape", and a few keys also go by another name.
+std::string CapOf(std::string name) {
+    static const std::map<std::string, std::string> kOtherNames{
+        {"Backquote", "`"}, {"Enter", "Return"}, {"Esc", "Escape"}};
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    name = StringExtention::UppercaseFirst(name);
+    const auto other = kOtherNames.find(name);
+    return other == kOtherNames.end() ? name : other->second;
 }
 
 bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
@@ -71,9 +86,9 @@ void Tap(Vec2 point) {
 }
 
 void PressKey(const std::string& key) {
-    Input::QueueKey(key, true);
+    Input::QueueKey(CapOf(key), true);
     Frame();
-    Input::QueueKey(key, false);
+    Input::QueueKey(CapOf(key), false);
     Frame();
 }
 

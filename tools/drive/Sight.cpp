@@ -81,7 +81,7 @@ std::vector<std::string> VisibleTexts() {
 }
 
 bool IsOpen(UiType type) {
-    return std::ranges::count(CoreServices::Ui()->Containers(), type, &UiContainer::Type) > 0;
+    return CoreServices::Ui()->IsOpen(type);
 }
 
 bool IsLoading() {

@@ -21,6 +21,8 @@ struct UiBindInfo {
 
 class UiBindContext {
 public:
+    using Table = std::map<std::string, UiBindInfo, std::less<>>;
+
     [[nodiscard]] bool IsExistBindKey(std::string_view bindKey) const {
         return _contextDic.contains(bindKey);
     }
@@ -29,8 +31,11 @@ public:
     /// A missing key is logged as an error, and gives null.
     [[nodiscard]] const UiBindInfo* Get(std::string_view bindKey) const;
 
+    [[nodiscard]] std::size_t Count() const { return _contextDic.size(); }
+    [[nodiscard]] const Table& Dic() const { return _contextDic; }
+
 private:
-    std::map<std::string, UiBindInfo, std::less<>> _contextDic;
+    Table _contextDic;
 };
 
 class IUiBind {

@@ -15,16 +15,16 @@ void UiBinder::Configure(const Properties& properties) {
 
 void UiBinder::BindUiComponent(UiBindContext& context) {
     context.Register({GetBindKey(kObjectBindKind), &Object()});
-    for (const auto& owned : Object().Components()) {
-        Component* component = owned.get();
-        context.Register({GetBindKey(ShortTypeName(typeid(*component))), &Object(), component});
-    }
+    for (const auto& component : Object().Components()) RegisterBindInfo(context, component.get());
+}
+
+void UiBinder::RegisterBindInfo(UiBindContext& context, Component* component) {
+    context.Register({GetBindKey(ShortTypeName(typeid(*component))), &Object(), component});
 }
 
 std::string UiBinder::GetBindKey(std::string_view typeKey) const {
-    const std::string& key = _key.empty() ? Object().name : _key;
-    const std::string& group = _groupKey.empty() && _groupObject ? _groupObject->name : _groupKey;
-    return group.empty() ? fmt::format("{}.{}", key, typeKey) : fmt::format("{}.{}.{}", group, key, typeKey);
+    const std::string& group = GroupKey().empty() && _groupObject ? _groupObject->name : GroupKey();
+    return fmt::format("{}{}{}.{}", group, group.empty() ? "" : ".", Key(), typeKey);
 }
 
 }  // namespace glacet

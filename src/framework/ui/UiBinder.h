@@ -18,9 +18,13 @@ public:
     void Configure(const Properties& properties) override;
     void BindUiComponent(UiBindContext& context) override;
 
+    [[nodiscard]] const std::string& Key() const { return _key.empty() ? Object().name : _key; }
+    [[nodiscard]] const std::string& GroupKey() const { return _groupKey; }
     [[nodiscard]] std::string GetBindKey(std::string_view typeKey) const;
 
 private:
+    void RegisterBindInfo(UiBindContext& context, Component* component);
+
     Handle<SceneObject> _groupObject;
     std::string _key;
     std::string _groupKey;

@@ -13,6 +13,7 @@ UiContainer& UiContainer::AddSubContainer(UiType type, ControllerFactory make,
     // The child joins before its controller runs, which may open popups over it or close it again.
     UiContainer& child = *_subContainers.emplace_back(std::make_shared<UiContainer>(_manager, type, this));
     child.CreateUi(make, std::move(uiParam));
+    if (child.IsAlive()) child.OnOpenCallback();
     if (child.IsAlive()) child._mainUi->Enter();
     LogInfo("AddSubContainer / Parent: {} Name: {}",
             _parentContainer ? NameOf(_parentContainer->_type) : "None", NameOf(type));

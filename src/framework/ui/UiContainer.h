@@ -13,7 +13,15 @@ namespace glacet {
 
 class UiMgr;
 
-class UiContainer final : public Owner {
+/// What others may have a container do as it opens and closes.
+struct IUiCallback {
+    /// Runs between the controller's `Init` and its `Enter`, so only the controller can set it in time.
+    Action<> OnOpenCallback;
+    /// Runs after the controller's `Exit`.
+    Action<> OnCloseCallback;
+};
+
+class UiContainer final : public Owner, public IUiCallback {
 public:
     using ControllerFactory = std::unique_ptr<UiBase> (*)(UiContext*);
 
@@ -43,8 +51,6 @@ public:
         return _subContainers.empty() ? *this : *_subContainers.back();
     }
 
-    /// Runs after the controller's `Exit`.
-    Action<> OnCloseCallback;
     /// A controller clears this in its constructor to leave what is behind it touchable.
     bool isBlockBg = true;
 

@@ -97,6 +97,10 @@ bool UiMgr::IsPopupOpened() const {
     });
 }
 
+bool UiMgr::IsOpen(UiType type) const {
+    return std::ranges::count(Containers(), type, &UiContainer::Type) > 0;
+}
+
 std::vector<UiContainer*> UiMgr::Containers() const {
     std::vector<UiContainer*> containers;
     if (_baseContainer) CollectSubContainers(*_baseContainer, containers);

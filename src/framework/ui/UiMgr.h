@@ -55,6 +55,7 @@ public:
     [[nodiscard]] bool IsLoading() const { return _isLoading; }
 
     [[nodiscard]] bool IsPopupOpened() const;
+    [[nodiscard]] bool IsOpen(UiType type) const;
     /// The screen and the popups that are open, in opening order.
     [[nodiscard]] std::vector<UiContainer*> Containers() const;
 

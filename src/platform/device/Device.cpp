@@ -15,7 +15,7 @@
 namespace glacet::Device {
 namespace {
 
-constexpr std::string_view kIdentifierFile = "device-id";
+constexpr std::string_view kIdentifierFile = "device-id.txt";
 constexpr std::size_t kIdentifierLength = 32;
 constexpr std::array<std::string_view, 4> kOpenableSchemes{"https://", "http://", "market://",
                                                            "itms-apps://"};

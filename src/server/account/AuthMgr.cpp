@@ -59,6 +59,17 @@ bool AuthMgr::IsAppleLogin() {
     return AppleLoginMgr::Instance()->IsLogin();
 }
 
+void AuthMgr::Start() {
+    ConnectionFailure::OnDismissed().Add(this, &AuthMgr::LeaveStaleLobby);
+}
+
+void AuthMgr::LeaveStaleLobby() const {
+    if (CoreServices::State()->CurState() != State::Lobby) return;
+    // Behind that popup the switch is still under way.
+    if (CoreServices::Ui()->IsOpen(UiType::DeleteAccountLeft)) return;
+    if (IdentifierOf(CurrentLoginKind()) != _loadedIdentifier) GoToTitle();
+}
+
 void AuthMgr::TryAuth(Action<> callback) {
     CoreServices::Net()
         ->Send(Protocols::Auth())
@@ -102,6 +113,7 @@ void AuthMgr::TakeUserInfoReply(const NetResult& result, bool isMoveToLobby) {
                           result.GetReturnCode());
     }
     CoreServices::Data()->SetBasicData(std::move(*reply->ReturnData));
+    _loadedIdentifier = IdentifierOf(CurrentLoginKind());
     StartAdRewardClient();
     Inject<ReceiptOutbox>().SendUnanswered();
     if (isMoveToLobby) CoreServices::State()->Change(State::Lobby);

@@ -58,6 +58,10 @@ public:
     DeleteAccountPlatformType AccountType = DeleteAccountPlatformType::None;
 
 private:
+    void Start() override;
+    /// A switch of account that broke off has left the lobby with one player's data under another's login.
+    void LeaveStaleLobby() const;
+
     /// Whether the login may go on.
     bool TakeAuthReply(const NetResult& result);
     void TakeUserInfoReply(const NetResult& result, bool isMoveToLobby);
@@ -67,6 +71,9 @@ private:
     void UseFriendsPermission();
     void UseRemainingAccount();
     void SetKind(AUTH_TYPE kind);
+
+    /// Whose state `DataMgr` holds.
+    std::string _loadedIdentifier;
 };
 
 }  // namespace glacet

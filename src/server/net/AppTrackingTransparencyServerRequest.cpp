@@ -4,9 +4,23 @@
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/Json.h"
+#include "server/protocol/Converters.h"
 
 namespace glacet::AppTrackingTransparencyServerRequest {
 namespace {
+
+struct NetworkResultData {
+    int ATT_ENABLE = 0;
+
+    void MapJson(JsonMap& map) { map("ATT_ENABLE", ATT_ENABLE); }
+};
+
+/// Its "return_code" says nothing that counts.
+struct NetworkResult {
+    NetworkResultData return_data;
+
+    void MapJson(JsonMap& map) { map("return_data", return_data); }
+};
 
 std::string ServerURL() {
     return JoinUrl(Settings::Current().String("common_config_server"),
@@ -18,8 +32,8 @@ bool IsPromptEnabled(const HttpResponse& response) {
         Log::Error(response.error);
         return false;
     }
-    const std::optional<Json> reply = ParseJson(response.body);
-    return reply && JsonInt(JsonMember(*reply, "return_data"), "ATT_ENABLE") == 1;
+    const auto reply = TryMapText<NetworkResult>(response.body);
+    return reply && reply->return_data.ATT_ENABLE == 1;
 }
 
 }  // namespace

@@ -3,11 +3,6 @@
 #include "server/protocol/Converters.h"
 
 namespace glacet {
-namespace {
-
-constexpr ParseStrToFloat kFloat;
-
-}  // namespace
 
 void TreasureBox::MapJson(JsonMap& map) {
     map("tid", Tid, ParseStringConverter{});
@@ -46,7 +41,7 @@ void ShopPackageData::MapJson(JsonMap& map) {
     map("show_order", ShowOrder, ParseStringConverter{});
     map("store_code", StoreCode);
     map("credit", Credit, ParseStringConverter{});
-    map("price", Price, kFloat);
+    map("price", Price, ParseStrToFloat{});
     map("iid_1", Iid1, ParseStrToInt{});
     map("quantity_1", Quantity1, ParseStrToInt{});
     map("iid_2", Iid2, ParseStrToInt{});

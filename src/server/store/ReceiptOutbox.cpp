@@ -58,14 +58,20 @@ void Forget(const std::string& storageKey, const Json& packet) {
 }  // namespace
 
 void ReceiptOutbox::Buy(std::string_view storeId, std::string lid, bool isPackage, Action<bool> onComplete) {
-    const auto redeem = [=, this, lid = std::move(lid),
-                         storageKey = StorageKey()](const PurchaseEventArgs& purchase) {
-        const Protocols::BuyJewel packet = MakePacket(purchase, lid, isPackage);
-        Keep(storageKey, packet.GetJObject());
-        // A deferred purchase can complete after a switch of account; it then waits for its own.
-        if (storageKey == StorageKey()) Send(packet, storageKey, onComplete);
-    };
-    CoreServices::Bill()->Purchase(storeId, {this, redeem});
+    _orders[std::string(storeId)] = {std::move(lid), isPackage, StorageKey(), std::move(onComplete)};
+    CoreServices::Bill()->Purchase(storeId, {this, &ReceiptOutbox::Redeem});
+}
+
+void ReceiptOutbox::Redeem(const PurchaseEventArgs& purchase) {
+    const auto entry = _orders.find(purchase.purchasedProduct.id);
+    if (entry == _orders.end()) {
+        return LogError("ReceiptOutbox / Nobody ordered {}", purchase.purchasedProduct.id);
+    }
+    const Order& order = entry->second;
+    const Protocols::BuyJewel packet = MakePacket(purchase, order.lid, order.isPackage);
+    Keep(order.storageKey, packet.GetJObject());
+    // After a switch of account the receipt waits for the one that paid.
+    if (order.storageKey == StorageKey()) Send(packet, order.storageKey, order.onComplete);
 }
 
 void ReceiptOutbox::SendUnanswered() {

@@ -3,6 +3,7 @@
 /// screen that started the purchase: `Inject<ReceiptOutbox>()`.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,19 @@ public:
     void SendUnanswered();
 
 private:
+    struct Order {
+        std::string lid;
+        bool isPackage = false;
+        /// Names the account that pays.
+        std::string storageKey;
+        Action<bool> onComplete;
+    };
+
+    void Redeem(const PurchaseEventArgs& purchase);
     void Send(const Protocols::BuyJewel& packet, const std::string& storageKey, Action<bool> onComplete);
+
+    /// The last order of each product. A purchase that awaited approval may complete after others have begun.
+    std::map<std::string, Order, std::less<>> _orders;
 };
 
 }  // namespace glacet

@@ -1,3 +1,5 @@
+/// Every server that the game talks to, on one free loopback port and a thread of its own, for as long
+/// as this object lives. All operations may be called from any thread.
 #pragma once
 
 #include <cstdint>
@@ -76,8 +78,6 @@ struct Progress {
     std::optional<std::int64_t> gems;
 };
 
-/// Every server that the game talks to, on one free loopback port and a thread of its own, for as long
-/// as this object lives. All operations may be called from any thread.
 class Backend {
 public:
     /// Throws `std::runtime_error` when no port or no database can be opened.

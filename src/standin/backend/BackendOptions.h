@@ -1,3 +1,4 @@
+/// How the stand-in servers behave. The name after a member is its key for `Set`.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,6 @@ enum class UpdateMode { None = 0, Forced = 1, Optional = 2 };
 /// The medium of the house ad that the cross-promotion server hands out.
 enum class PromotionKind { None, Image, Video, Alternate };
 
-/// How the stand-in servers behave. The name after a member is its key for `Set`.
 struct BackendOptions {
     /// Holds the database, `backend.sqlite`. While it is empty the database lives in memory.
     std::filesystem::path dataFolder;
@@ -30,6 +30,8 @@ struct BackendOptions {
 
     std::string analyticsKey;                ///< The only "x-api-key" that is let in.
     std::vector<std::string> promotionKeys;  ///< The cross-promotion SDK keys that are let in.
+    /// The game is played on another game server, whose players the ad-reward server takes on trust.
+    bool playersAreElsewhere = false;
 
     int startLevel = 1;      ///< start_level: where a new account stands, as by `Backend::SetProgress`.
     int startStars = 1;      ///< start_stars: on each level below `startLevel`.

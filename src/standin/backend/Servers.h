@@ -1,3 +1,4 @@
+/// The servers. Each answers one request inside a transaction; `rest` is the path behind its own prefix.
 #pragma once
 
 #include <string_view>
@@ -6,7 +7,6 @@
 #include "standin/backend/http/Reply.h"
 #include "standin/backend/store/World.h"
 
-/// The servers. Each answers one request inside a transaction; `rest` is the path behind its own prefix.
 namespace glacet::standin::backend {
 
 Reply ServeGame(World& world, const Request& request, std::string_view rest);

@@ -8,16 +8,30 @@
 #include "platform/storage/Json.h"
 #include "platform/storage/KeyValueStore.h"
 #include "standin/backend/Backend.h"
+#include "standin/backend/http/Hash.h"
 #include "standin/services/Failing.h"
 
 namespace glacet::standin {
 namespace {
 
 constexpr const char* kService = "Social network";
-constexpr std::string_view kTokenKey = "standin_social_token";
-constexpr std::string_view kUserKey = "standin_social_user";
+/// A login is remembered without its token, which is issued anew and recognised by its check value.
+constexpr std::string_view kTokenCheckKey = "standin_social_token_check";
+constexpr std::string_view kGrantsFriendsKey = "standin_social_grants_friends";
 /// Whom the player picks when a request names nobody: somebody who does not play yet.
 constexpr const char* kStranger = "10159999999999";
+
+std::string CheckValueOf(const std::string& token) {
+    return std::to_string(backend::Hash("remembered", token));
+}
+
+std::optional<SocialAccessToken> RememberedToken() {
+    if (!Preferences().Has(kTokenCheckKey)) return std::nullopt;
+    const Identity identity =
+        Inject<Backend>().SignIn(Provider::Facebook, Preferences().GetBool(kGrantsFriendsKey));
+    const bool holds = CheckValueOf(identity.token) == Preferences().GetString(kTokenCheckKey);
+    return SocialAccessToken{holds ? identity.token : "revoked", identity.id};
+}
 
 SocialResult Cancelled() {
     return {.rawResult = Backend::CancelledAppRequestResult(), .cancelled = true};
@@ -34,9 +48,7 @@ void SocialStandIn::Init(Action<> onComplete, Action<bool> onGameShown) {
     _onGameShown = std::move(onGameShown);
     After(this, NextFrame(), [this, onComplete = std::move(onComplete)] {
         _isInitialized = !Fails("social", "init");
-        if (_isInitialized && Preferences().Has(kTokenKey)) {
-            _token = {Preferences().GetString(kTokenKey), Preferences().GetString(kUserKey)};
-        }
+        if (_isInitialized) _token = RememberedToken();
         onComplete();
     });
 }
@@ -58,14 +70,14 @@ void SocialStandIn::LogInWithReadPermissions(std::vector<std::string> permission
 SocialResult SocialStandIn::LogIn(bool grantsFriends) {
     const Identity identity = Inject<Backend>().SignIn(Provider::Facebook, grantsFriends);
     _token = {identity.token, identity.id};
-    Preferences().SetString(kUserKey, identity.id);
-    Preferences().SetString(kTokenKey, identity.token);
+    Preferences().SetBool(kGrantsFriendsKey, grantsFriends);
+    Preferences().SetString(kTokenCheckKey, CheckValueOf(identity.token));
     return {.rawResult = DumpJson({{"user_id", identity.id}, {"access_token", identity.token}})};
 }
 
 void SocialStandIn::LogOut() {
     _token.reset();
-    Preferences().Delete(kTokenKey);
+    Preferences().Delete(kTokenCheckKey);
 }
 
 void SocialStandIn::GraphGet(std::string query, Callback callback) {

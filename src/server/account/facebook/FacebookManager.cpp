@@ -130,8 +130,12 @@ void FacebookManager::Request_FriendList(Action<bool, const FriendList&> callbac
 bool FacebookManager::TakeFriends(const SocialResult& result) {
     if (IsCheck_RawResultError(result.rawResult)) return false;
     auto friends = TryMapText<FB_Friends>(result.rawResult);
-    if (friends) _cachedFriends = std::move(friends->data);
-    return friends.has_value();
+    if (!friends) return false;
+    _cachedFriends.clear();
+    for (FB_Friends_Data& entry : friends->data) {
+        if (!FindFriend(entry.id)) _cachedFriends.push_back(std::move(entry));
+    }
+    return true;
 }
 
 void FacebookManager::Request_UserName(std::string_view fbUserId, Action<const std::string&> callback) {

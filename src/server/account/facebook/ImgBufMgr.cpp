@@ -14,7 +14,8 @@ void ImgBufMgr::GetFBImg(const std::string& uid, ResponseImgDelegate callback) {
 
 void ImgBufMgr::GetImg(std::string imgUrl, const std::string& uid, ResponseImgDelegate callback, int index,
                        std::string imgCRC) {
-    if (!Files::IsPlainName(uid)) return;
+    // The app's own files lie in the same folder, and each of them has a dot in its name.
+    if (!Files::IsPlainName(uid) || uid.find('.') != std::string::npos) return;
     const std::filesystem::path localPath = Files::DataDir() / uid;
     HttpClient::Current().Send(this, HttpRequest::Download(std::move(imgUrl), localPath),
                                [localPath, index, callback = std::move(callback),

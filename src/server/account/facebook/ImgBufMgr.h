@@ -18,7 +18,7 @@ public:
     using ResponseImgDelegate = Action<const std::shared_ptr<Texture>&, int, const std::string&>;
 
     void GetFBImg(const std::string& uid, ResponseImgDelegate callback);
-    /// A `uid` that is no plain file name gets no download.
+    /// A `uid` that is no plain file name, or holds a dot, gets no download.
     void GetImg(std::string imgUrl, const std::string& uid, ResponseImgDelegate callback, int index,
                 std::string imgCRC);
 

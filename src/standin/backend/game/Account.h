@@ -1,3 +1,5 @@
+/// One player's account for the length of a request. `Save` writes the fields back; the operations on
+/// items, results, keys and gates write at once. A rule that is broken throws a `Refusal`.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +30,6 @@ constexpr std::string_view kWaiting = "-3";
 std::string_view ProviderName(Provider provider);
 std::optional<Provider> ParseProvider(std::string_view name);
 
-/// One player's account for the length of a request. `Save` writes the fields back; the operations on
-/// items, results, keys and gates write at once. A rule that is broken throws a `Refusal`.
 class Account {
 public:
     static std::optional<Account> Find(World& world, std::int64_t mid);

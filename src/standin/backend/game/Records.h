@@ -1,9 +1,9 @@
+/// An account as the game server writes it in its replies.
 #pragma once
 
 #include "standin/backend/game/Account.h"
 #include "standin/backend/vendor/People.h"
 
-/// An account as the game server writes it in its replies.
 namespace glacet::standin::backend {
 
 /// The id by which a player is known to others: the social network's where there is one.

@@ -1,3 +1,4 @@
+/// How a script of the game server says no: it throws, and nothing that it did is kept.
 #pragma once
 
 #include <stdexcept>

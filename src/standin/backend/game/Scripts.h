@@ -1,10 +1,10 @@
+/// The game server's scripts. Each reads the request's `packet` and returns its "return_data", or throws a
+/// `Refusal`. Those that take an account run for a player who is logged in, and the account is saved after.
 #pragma once
 
 #include "standin/backend/game/Account.h"
 #include "standin/backend/game/Refusal.h"
 
-/// The game server's scripts. Each reads the request's `packet` and returns its "return_data", or throws a
-/// `Refusal`. Those that take an account run for a player who is logged in, and the account is saved after.
 namespace glacet::standin::backend {
 
 /// The "itid" of the boosters in the item catalogue.

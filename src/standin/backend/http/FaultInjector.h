@@ -1,3 +1,4 @@
+/// Stands between the network and the servers, and spoils exchanges as the faults and options say.
 #pragma once
 
 #include <functional>
@@ -9,7 +10,6 @@
 
 namespace glacet::standin::backend {
 
-/// Stands between the network and the servers, and spoils exchanges as the faults and options say.
 class FaultInjector {
 public:
     void Add(Fault fault) { _faults.push_back(std::move(fault)); }

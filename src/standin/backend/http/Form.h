@@ -1,3 +1,4 @@
+/// Takes the fields out of queries and forms, URL-encoded or multipart.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+/// The servers' source of chance and of check values.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+/// Listens on a free loopback port and hands each whole request to the handler, one at a time, on its
+/// own thread. The destructor waits for that thread.
 #pragma once
 
 #include <functional>
@@ -8,8 +10,6 @@
 
 namespace glacet::standin::backend {
 
-/// Listens on a free loopback port and hands each whole request to the handler, one at a time, on its
-/// own thread. The destructor waits for that thread.
 class HttpServer {
 public:
     using Handler = std::function<Reply(Request)>;

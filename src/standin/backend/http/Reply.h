@@ -1,3 +1,4 @@
+/// What a server answers, and whether the answer reaches the client whole.
 #pragma once
 
 #include <string>

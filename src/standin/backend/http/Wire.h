@@ -1,3 +1,4 @@
+/// Reading and writing the values that travel. The readers take anything and never throw.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-/// Reading and writing the values that travel. The readers take anything and never throw.
 namespace glacet::standin::backend {
 
 using Json = nlohmann::ordered_json;

@@ -19,8 +19,16 @@ Charges ChargesOf(World& world, std::int64_t mid, std::int64_t offer) {
     return rows.empty() ? Charges{0, world.now} : Charges{rows[0].integers[0], rows[0].integers[1]};
 }
 
+/// The player of another game server gets an account here that only counts their claims.
+Account Visitor(World& world, std::string_view uid) {
+    const std::string identifier = fmt::format("visitor {}", uid);
+    if (auto known = Account::Find(world, Provider::Device, identifier)) return *known;
+    return Account::Create(world, Provider::Device, identifier);
+}
+
 /// The client keeps the user type of its first login, so only the uid tells who is asking.
 std::optional<Account> FindPlayer(World& world, std::string_view uid) {
+    if (world.options.playersAreElsewhere) return Visitor(world, uid);
     if (auto account = Account::Find(world, Provider::Facebook, uid)) return account;
     return Account::Find(world, ParseInteger(uid).value_or(0));
 }

@@ -1,3 +1,4 @@
+/// The files that the servers hand out: catalogues, read when first needed and then kept, and media.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 
 namespace glacet::standin::backend {
 
-/// The files that the servers hand out: catalogues, read when first needed and then kept, and media.
 class Assets {
 public:
     /// Without `levelsFile` the levels are those in the folder.

@@ -1,3 +1,5 @@
+/// The SQLite database of all the servers. Values reach a statement only as bound parameters, and a
+/// statement that fails throws `std::runtime_error`.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +22,6 @@ struct Row {
     std::vector<std::int64_t> integers;
 };
 
-/// The SQLite database of all the servers. Values reach a statement only as bound parameters, and a
-/// statement that fails throws `std::runtime_error`.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string_view>;

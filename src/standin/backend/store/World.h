@@ -1,3 +1,4 @@
+/// All that the servers know. `Backend` owns it and lets one request or control at it at a time.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,6 @@ namespace glacet::standin::backend {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-/// All that the servers know. `Backend` owns it and lets one request or control at it at a time.
 struct World {
     explicit World(BackendOptions given)
         : options(std::move(given)),

@@ -1,3 +1,4 @@
+/// The stand-in social network's people: the device's owner and their friends.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+/// The side of the app stores that records purchases and vouches for their receipts.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 #include "standin/backend/Backend.h"
 #include "standin/backend/store/World.h"
 
-/// The side of the app stores that records purchases and vouches for their receipts.
 namespace glacet::standin::backend {
 
 struct Purchase {

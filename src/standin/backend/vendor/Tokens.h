@@ -1,3 +1,5 @@
+/// The side of the sign-in services that issues tokens and vouches for them. A token is not stored: it
+/// carries a check value, which catches a wrong, damaged or revoked one.
 #pragma once
 
 #include <optional>
@@ -6,8 +8,6 @@
 #include "standin/backend/Backend.h"
 #include "standin/backend/store/World.h"
 
-/// The side of the sign-in services that issues tokens and vouches for them. A token is not stored: it
-/// carries a check value, which catches a wrong, damaged or revoked one.
 namespace glacet::standin::backend {
 
 struct Grant {
