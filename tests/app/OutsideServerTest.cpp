@@ -8,7 +8,9 @@ namespace glacet {
 namespace {
 
 std::string CatalogueTables() {
-    const auto read = [](const std::string& file) { return Files::ReadText(DefaultAssetsDir() / file).value(); };
+    const auto read = [](const std::string& file) {
+        return Files::ReadText(DefaultAssetsDir() / file).value();
+    };
     std::string tables = R"("game":)" + read("levels/game.json");
     for (const char* table : {"ball", "item", "in_game_item", "treasure_box", "package_price"}) {
         tables += fmt::format(R"(,"{}":{})", table, read(fmt::format("data/catalogue/{}.json", table)));

@@ -50,17 +50,28 @@ TEST_F(Deletion, ARefusedRequestLeavesTheConfirmationOpen) {
 }
 
 TEST_F(Deletion, TheButtonsWorkAgainAfterAFailedCancellation) {
-    Request("guest");
+    Request("facebook");
     Launch("--platform ios");
     ASSERT_TRUE(Drive("until DeleteAccountLeft"));
-    for (const char* fault : {"rubbish", "drop"}) {
+    for (const char* fault : {"drop", "rubbish"}) {
         AddFault(fmt::format("withdraw {} 1", fault));
         ASSERT_TRUE(Drive(R"(click Confirm
                              # shows: Connection Failed
                              click Yes_Button
                              expect /ui ["TitleSceneUi","DeleteAccountLeft"])"));
     }
-    EXPECT_TRUE(Drive("click Confirm\n until LobbySceneUi 1"));
+    EXPECT_TRUE(Drive("click Confirm\n click Start_Button\n until LobbySceneUi 1"));
+    EXPECT_TRUE(AuthMgr::IsFbLogin());
+}
+
+TEST_F(Deletion, CancellingItLeadsIntoNoLobbyWithoutACatalogue) {
+    Request("guest");
+    Launch("--platform ios --set 'standin.faults=game_data drop 1'");
+    EXPECT_TRUE(Drive(R"(until DeleteAccountLeft
+                         click Confirm
+                         expect /ui ["TitleSceneUi","Message"]
+                         click Yes_Button
+                         # include: common/guest)"));
 }
 
 TEST_F(Deletion, ChoosingFacebookCancelsTheGuestsDeletionUnasked) {

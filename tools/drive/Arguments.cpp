@@ -6,7 +6,8 @@
 
 namespace glacet::Driver {
 
-Arguments::Arguments(std::string_view text, std::string_view usage) : _text(text), _rest(Trim(text)), _usage(usage) {}
+Arguments::Arguments(std::string_view text, std::string_view usage)
+    : _text(text), _rest(Trim(text)), _usage(usage) {}
 
 std::string Arguments::Word() {
     if (!HasMore()) Refuse();

@@ -1,9 +1,8 @@
-#include "platform/render/Window.h"
-
 #include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "platform/device/Input.h"
+#include "platform/render/Window.h"
 #include "support/RuntimeTest.h"
 
 namespace glacet {

@@ -96,8 +96,10 @@ void TitleSceneUi::EnableStart() {
 }
 
 void TitleSceneUi::OnFailureDismissed() const {
-    // Nothing else would ever ask again for what is missing.
-    if (!_startButton->IsInteractable() || !HasLevels()) CoreServices::State()->Change(State::Title);
+    // The pending-deletion popup leads on by itself, and closing it from here would log the player out.
+    const bool leadsOn =
+        _startButton->IsInteractable() || CoreServices::Ui()->IsOpen(UiType::DeleteAccountLeft);
+    if (!leadsOn || !HasLevels()) CoreServices::State()->Change(State::Title);
 }
 
 void TitleSceneUi::Clk_StartBtn() {
@@ -144,6 +146,8 @@ void TitleSceneUi::CheckGuestAccountAndCancel(Action<> platformLoginCallback) {
 }
 
 void TitleSceneUi::Play() {
+    // A cancelled deletion leads here even while the message about the catalogue lies behind its popup.
+    if (!HasLevels()) return;
     CoreServices::Net()->Send(Protocols::Auth())->Subscribe(this, OnAuth);
 }
 
