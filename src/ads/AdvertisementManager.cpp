@@ -1,10 +1,12 @@
 #include "ads/AdvertisementManager.h"
 
 #include "ads/AdvertisementEvents.h"
+#include "ads/OCrossPromotionKeyData.h"
 #include "ads/mediation/MediationAdsService.h"
 #include "ads/offers/AdsDataMgr.h"
-#include "ads/service/EmptyAdvertisementsService.h"
+#include "crosspromo/adapters/OCrossPromotionAdvertisementsService.h"
 #include "framework/app/GameEventManager.h"
+#include "framework/sdk/identity/GlacetUserInformation.h"
 #include "platform/audio/Audio.h"
 #include "platform/inject/Container.h"
 #include "platform/services/ConsentService.h"
@@ -23,8 +25,9 @@ AdType FormatOf(AdsEventType placement) {
 std::unique_ptr<IOCrossPromotionCombinedAdvertisementsService> MakeCombinedService() {
     auto mediation =
         std::make_unique<MediationAdsService>(Inject<IMediationSdk>(), Inject<IGameEventManager>());
-    // TODO(crosspromo): OCrossPromotionAdvertisementsService, with OCrossPromotionKeyData::GetLiveKey()
-    auto crossPromotion = std::make_unique<EmptyAdvertisementsService>();
+    auto crossPromotion = std::make_unique<OCrossPromotionAdvertisementsService>(
+        OCrossPromotionKeyData::GetLiveKey(), /*debugMode=*/false, Inject<IGameEventManager>(),
+        std::make_shared<QV::GlacetUserInformation>());
     return std::make_unique<OCrossPromotionCombinedAdvertisementsService>(std::move(crossPromotion),
                                                                           std::move(mediation));
 }

@@ -8,6 +8,7 @@
 #include "app/StandInBackend.h"
 #include "app/StartError.h"
 #include "board/Board.h"
+#include "crosspromo/CrossPromotionComponents.h"
 #include "devtools/DevTools.h"
 #include "framework/app/Framework.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
     RegisterBoardComponents();
     RegisterServerComponents();
     RegisterAdsComponents();
+    RegisterCrossPromotionComponents();
     RegisterRewardedComponents();
     RegisterLobbyComponents();
     RegisterLevelScreenComponents();

@@ -21,7 +21,9 @@ standin::BackendOptions ReadOptions(const Settings& settings) {
         .now = [&clock = Clock::Current()] { return clock.UnixSeconds(); },
         .analyticsKey = settings.String("analytics.api_key"),
         .promotionKeys = {settings.String("cross_promotion.android_key"),
-                          settings.String("cross_promotion.ios_key")},
+                          settings.String("cross_promotion.ios_key"),
+                          settings.String("cross_promotion.sample_android_key"),
+                          settings.String("cross_promotion.sample_ios_key")},
         .playersAreElsewhere = !settings.String("game_server").empty(),
     };
     for (const auto& [key, value] : settings.All()) {

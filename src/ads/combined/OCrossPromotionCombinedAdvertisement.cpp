@@ -1,5 +1,7 @@
 #include "ads/combined/OCrossPromotionCombinedAdvertisement.h"
 
+#include "crosspromo/core/CrossPromotionCallbacks.h"
+
 namespace glacet::Ombrix::Ads {
 
 void OCrossPromotionCombinedPlainAds::Initialize(AdType adType) {
@@ -17,7 +19,8 @@ OCrossPromotionCombinedInterstitialAds::OCrossPromotionCombinedInterstitialAds(
 
 void OCrossPromotionCombinedInterstitialAds::Initialize(AdType adType) {
     _adType = adType;
-    // TODO(crosspromo): add OnInterstitialFallback to CrossPromotionCallbacks::OnInterstitialFallbackEvent
+    CrossPromotion::CrossPromotionCallbacks->OnInterstitialFallbackEvent.Add(
+        this, [this] { OnInterstitialFallback(); });
     LoadAd();
 }
 

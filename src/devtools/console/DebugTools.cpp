@@ -8,6 +8,7 @@
 #include "ads/offers/AdsDataMgr.h"
 #include "ads/rules/BannerConditionManager.h"
 #include "board/engine/GameEngine.h"
+#include "crosspromo/core/CrossPromotionSdk.h"
 #include "devtools/console/DebugConsole.h"
 #include "framework/app/ConsentManager.h"
 #include "framework/app/GameEventManager.h"
@@ -95,7 +96,8 @@ void EnableBiddingTestProfile() {
 }
 
 void OpenPromotionDebugger() {
-    // TODO(crosspromo): CrossPromotionSdk::OpenDebugger("", OCrossPromotionKeyData::GetLiveKey())
+    Ombrix::CrossPromotion::CrossPromotionSdk::OpenDebugger(OCrossPromotionKeyData::GetDevKey(),
+                                                            OCrossPromotionKeyData::GetLiveKey());
 }
 
 }  // namespace

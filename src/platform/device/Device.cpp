@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -86,6 +87,14 @@ std::string Locale() {
     const char* language = HasWindow() ? std::getenv("LANG") : nullptr;
     const std::string system = ReplaceAll(Split(language ? language : "", '.').front(), "_", "-");
     return system.find('-') == system.npos ? "en-US" : system;
+}
+
+int UtcOffsetSeconds() {
+    const std::time_t now = Clock::Current().UnixSeconds();
+    std::tm local{};
+    tzset();
+    localtime_r(&now, &local);
+    return static_cast<int>(local.tm_gmtoff);
 }
 
 std::string AppVersion() {

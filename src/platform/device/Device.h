@@ -16,6 +16,8 @@ std::string Model();
 std::string OperatingSystem();
 /// Such as "en-US".
 std::string Locale();
+/// Local time minus UTC.
+int UtcOffsetSeconds();
 
 /// From the settings `app.version` and `app.identifier`.
 std::string AppVersion();

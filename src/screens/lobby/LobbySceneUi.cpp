@@ -1,6 +1,7 @@
 #include "screens/lobby/LobbySceneUi.h"
 
 #include "board/tutorial/TutorialManager.h"
+#include "crosspromo/list/CPM.h"
 #include "framework/app/CoreServices.h"
 #include "framework/services/AudioMgr.h"
 #include "screens/friends/Hud_Lobby_Bottom.h"
@@ -29,7 +30,7 @@ void LobbySceneUi::Init() {
     Element<UiLevelGrid>("LevelGrid")
         ->Init(CoreServices::Data()->User.Level(), Element<UiStageBg>("StageBg"), hudTop, hudBottom);
     TutorialManager::Instance()->SceneState = State::Lobby;
-    // TODO(crosspromo): CPM::ShowCp; the template keeps the object "CrossPromotion" free for the icon
+    OmbrixSDK::CPM::CPM::Instance()->ShowCp();
 }
 
 void LobbySceneUi::Enter() {

@@ -39,6 +39,8 @@ constexpr Route kRoutes[] = {
     {"PUT", "/analytics", ServeAnalytics},
     {"GET", "/v1/", ServePromotionQuery},
     {"PUT", "/v1/", ServePromotionRecord},
+    {"GET", "/dev/v1/", ServePromotionQuery},
+    {"PUT", "/dev/v1/", ServePromotionRecord},
     {"GET", "/mobile_xpromo/list.php", ServePromotionList},
     {"GET", "/mobile_xpromo/log.php", ServePromotionLog},
     {"GET", "/store/", ServeStorePage},
@@ -111,10 +113,11 @@ Backend::Backend(BackendOptions options) : _servers(std::make_unique<Servers>(st
     const std::lock_guard lock(_servers->mutex);
     const std::string origin = fmt::format("http://127.0.0.1:{}", _servers->http.Port());
     _servers->world.origin = origin;
-    _servers->urls = {{"game_server", origin + "/game/"},       {"ad_reward_server", origin},
-                      {"analytics_url", origin + "/analytics"}, {"cross_promotion_url", origin + "/v1"},
-                      {"promotion_list_server", origin},        {"common_config_server", origin},
-                      {"graph_url", origin + "/graph"}};
+    _servers->urls = {
+        {"game_server", origin + "/game/"},       {"ad_reward_server", origin},
+        {"analytics_url", origin + "/analytics"}, {"cross_promotion_url", origin + "/v1"},
+        {"promotion_list_server", origin},        {"common_config_server", origin},
+        {"graph_url", origin + "/graph"},         {"cross_promotion_url_dev", origin + "/dev/v1"}};
 }
 
 Backend::~Backend() = default;

@@ -87,7 +87,8 @@ public:
     Backend& operator=(const Backend&) = delete;
 
     /// The stand-in's URL for each setting that names a server: `game_server`, `ad_reward_server`,
-    /// `analytics_url`, `cross_promotion_url`, `promotion_list_server`, `common_config_server`, `graph_url`.
+    /// `analytics_url`, `cross_promotion_url` and its `_dev`, `promotion_list_server`,
+    /// `common_config_server`, `graph_url`.
     const std::map<std::string, std::string>& Urls() const;
 
     // For the stand-ins of the vendors' services.

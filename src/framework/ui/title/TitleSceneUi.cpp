@@ -2,6 +2,7 @@
 
 #include "ads/analytics/AnalyticsEvents.h"
 #include "ads/analytics/OmbrixAnalytics.h"
+#include "crosspromo/list/CPM.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"
@@ -55,7 +56,9 @@ void TitleSceneUi::Init() {
 }
 
 void TitleSceneUi::Enter() {
-    // TODO(crosspromo): give CPM a new CpmSettings, then CPM::RequestCpInfo()
+    auto* promotions = OmbrixSDK::CPM::CPM::Instance();
+    promotions->Init(std::make_unique<OmbrixSDK::CPM::CpmSettings>());
+    promotions->RequestCpInfo();
     CoreServices::Net()->Send(Protocols::GetGameData(false, GameTableNames()))->Subscribe(this, OnGameData);
     CoreServices::Net()->Send(Protocols::CheckVersion())->Subscribe(this, &TitleSceneUi::OnVersion);
 }
