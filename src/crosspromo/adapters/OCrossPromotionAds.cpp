@@ -43,7 +43,7 @@ bool OCrossPromotionFullScreenAds::IsAdReady() const {
 }
 
 void OCrossPromotionFullScreenAds::CancelLoading() {
-    _loader.Cancel();
+    _loader.CancelLoading();
     EndShow(false, false);
 }
 

@@ -1,0 +1,227 @@
+// Cross-promotion as a player meets it: before a level, and in the lobby.
+#include <fmt/format.h>
+
+#include "crosspromo/PromotionProbes.h"
+#include "platform/device/Device.h"
+#include "platform/net/HttpClient.h"
+#include "platform/video/VideoPlayer.h"
+#include "support/LevelJourneyTest.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+class HouseInterstitial : public LevelJourneyTest {
+protected:
+    static constexpr int kLevel = 3;
+
+    /// Every start of a level asks for an interstitial, and the dice always choose the house's.
+    void LogIn(std::string_view medium, std::string_view options = {}) {
+        LaunchAt(kLevel, {},
+                 fmt::format("--set {0}.interstitial_level=1 --set {0}.interstitial_plays=1 "
+                             "--set {0}.promotion_ratio=100 --set {0}.promotion={1} {2}",
+                             "standin.backend", medium, options));
+    }
+
+    void PressPlay() {
+        ASSERT_TRUE(OpenLevelStart());
+        ASSERT_TRUE(Drive("click Play_Button"));
+    }
+
+    void ExpectMediatedAdThenLevel() {
+        PressPlay();
+        EXPECT_FALSE(IsVisible("HouseInterstitial"));
+        ASSERT_TRUE(Drive("wait 4\nexpect /app \"Lobby\"\nclick Close_Button\nuntil ready"));
+    }
+
+    static VideoPlayer& Player() { return *Scene::Current().FindComponent<VideoPlayer>(); }
+    static bool CanClose() {
+        return Scene::Current().Find("HouseInterstitial")->Find("Close_Button")->IsActiveSelf();
+    }
+};
+
+struct Medium {
+    std::string name;
+    std::string id;
+    double seconds = 0;
+};
+
+void PrintTo(const Medium& medium, std::ostream* out) {
+    *out << medium.name;
+}
+
+class EachMedium : public HouseInterstitial, public testing::WithParamInterface<Medium> {
+protected:
+    void SetUp() override {
+        LogIn(GetParam().name);
+        PressPlay();
+        ASSERT_TRUE(IsVisible("HouseInterstitial"));
+    }
+
+    /// The records of a load and a show, followed by these.
+    static Texts ShownThen(const Texts& names) {
+        const std::string& id = GetParam().id;
+        Texts records{"loaded " + id, "postback/" + id + "/", "impression " + id};
+        for (const std::string& name : names) records.push_back(name + ' ' + id);
+        return records;
+    }
+};
+
+TEST_P(EachMedium, PlaysToItsEndAndThenTheLevelStarts) {
+    Runtime::Current().RunFor(GetParam().seconds - 1);
+    ASSERT_TRUE(Drive("key Escape"));
+    EXPECT_FALSE(CanClose());
+    EXPECT_EQ(AcceptedRecords(), ShownThen({}));
+
+    ASSERT_TRUE(Drive("wait 1.2"));
+    EXPECT_FALSE(IsVisible("Skip_Button") || IsVisible("Sound_Button") || IsVisible("BottomGauge"));
+    ASSERT_TRUE(Drive("click Close_Button\nuntil ready"));
+    EXPECT_EQ(AcceptedRecords(), ShownThen({"finish", "loaded"}));
+    EXPECT_FALSE(log.Contains("GlacetAndroid001"));
+    EXPECT_TRUE(log.Contains("key=************d001&"));
+}
+
+TEST_P(EachMedium, CanBeTappedAndIsSkippedInPlaceOfFinished) {
+    ASSERT_TRUE(Drive("click Media_Button\nclick Media_Button"));
+    EXPECT_THAT(Device::OpenedUrls(), ElementsAre(EndsWith("puffinpost"), EndsWith("puffinpost")));
+    EXPECT_TRUE(IsVisible("CircleGauge"));
+    EXPECT_FALSE(IsVisible("Skip_Button"));
+
+    ASSERT_TRUE(Drive("wait 3\nclick Skip_Button\nwait 31\nkey Escape\nuntil ready"));
+    EXPECT_EQ(AcceptedRecords(), ShownThen({"click", "click", "skip", "loaded"}));
+}
+
+TEST_P(EachMedium, OnlyAVideoWaitsForTheFocus) {
+    ASSERT_TRUE(Drive("wait 1"));
+    Runtime::Current().SetFocus(false);
+    Runtime::Current().RunFor(GetParam().seconds);
+    EXPECT_EQ(CanClose(), GetParam().name == "image");
+
+    Runtime::Current().SetFocus(true);
+    Runtime::Current().RunFor(GetParam().seconds - 0.5);
+    EXPECT_TRUE(CanClose());
+
+    Runtime::Current().SetFocus(false);
+    Runtime::Current().SetFocus(true);
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_EQ(AcceptedRecords(), ShownThen({"finish"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(HouseInterstitial, EachMedium,
+                         testing::Values(Medium{"image", "201", 30}, Medium{"video", "202", 6}),
+                         testing::PrintToStringParamName());
+
+TEST_F(HouseInterstitial, TheServerMayMuteItAndForbidSkipping) {
+    LogIn("video",
+          "--set standin.backend.promotion_muted=true --set standin.backend.promotion_skip_seconds=0");
+    PressPlay();
+    EXPECT_TRUE(Player().IsMuted() && IsVisible("SoundOff"));
+    ASSERT_TRUE(Drive("click Sound_Button\nwait 4"));
+    EXPECT_TRUE(!Player().IsMuted() && IsVisible("SoundOn"));
+    EXPECT_FALSE(IsVisible("CircleGauge") || IsVisible("Skip_Button"));
+}
+
+TEST_F(HouseInterstitial, FallsBackToTheMediatedAdWhenTheDiceSayNo) {
+    LogIn("image", "--set standin.backend.promotion_ratio=0");
+    ExpectMediatedAdThenLevel();
+    EXPECT_THAT(AcceptedRecords(), ElementsAre("loaded 201"));
+}
+
+struct Trouble {
+    std::string name;
+    std::string medium;
+    std::string fault;
+    std::string logged;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+class EachTrouble : public HouseInterstitial, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(EachTrouble, EndsInItsErrorAndTheLevelStillStarts) {
+    LogIn(GetParam().medium, fmt::format("--set 'standin.faults={}'", GetParam().fault));
+    ASSERT_TRUE(Drive("wait 40"));
+    EXPECT_EQ(log.Count("InvokeAdLoadFailedEvent / AdType: Interstitial / ErrorType: " + GetParam().logged),
+              3);
+    if (GetParam().fault.ends_with("cut")) {
+        EXPECT_THAT(CachedFiles(), IsEmpty());
+    }
+    ExpectMediatedAdThenLevel();
+    EXPECT_THAT(AcceptedRecords(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HouseInterstitial, EachTrouble,
+    testing::Values(Trouble{"CutDownload", "image", "/media/201 cut", "NetworkError"},
+                    Trouble{"NoPicture", "image", "/media/201 rubbish", "NoAdResource"},
+                    Trouble{"NoVideo", "video", "/media/202 rubbish",
+                            "TimeOutVideoPrepare / ErrorMessage: Time out to prepare video."},
+                    Trouble{"AbsentServer", "image", "/v1/ drop", "NetworkError"},
+                    Trouble{"NoPromotion", "none", "", "NoAdData / ErrorMessage: No advertisement data."}),
+    testing::PrintToStringParamName());
+
+TEST_F(HouseInterstitial, ASlowServerTimesOutAndHoldsNothingUp) {
+    LogIn("image", "--set standin.backend.promotion=none");
+    Backend().Configure([](auto& options) { options.promotion = standin::PromotionKind::Image; });
+    HttpClient::Current().HoldReplies("/v1/request", 600);
+    ExpectMediatedAdThenLevel();
+    EXPECT_FALSE(log.Contains("ErrorType: NetworkError"));
+    ASSERT_TRUE(Drive("wait 21"));
+    EXPECT_TRUE(log.Contains("ErrorType: NetworkError / ErrorMessage: Error: Timeout"));
+}
+
+class LobbyIcon : public LevelJourneyTest {
+protected:
+    static Texts LoggedActions() {
+        Texts actions;
+        for (const standin::Request& request : Backend().Journal("log.php"))
+            actions.push_back(request.Field("action"));
+        return actions;
+    }
+};
+
+TEST_F(LobbyIcon, OpensItsPictureAndTheStoreAndReportsEachStep) {
+    LaunchAt(3);
+    ASSERT_TRUE(
+        Drive("click cp_Image\nuntil CrossPromotion\nclick CpImg_RawImage\nclick CpImg_RawImage\nwait 2"));
+    EXPECT_EQ(Scene::Current().Find("CpImg_RawImage")->LocalRect().Size(), (Vec2{560, 760}));
+    EXPECT_THAT(Device::OpenedUrls(), ElementsAre(EndsWith("puffinpost"), EndsWith("puffinpost")));
+    ASSERT_TRUE(Drive("click Close_Button\nexpect /ui [\"LobbySceneUi\"]"));
+
+    EXPECT_EQ(Backend().Journal("list.php").at(0).body, "from=QV&display=all&platform=android&data=json");
+    EXPECT_THAT(LoggedActions(), ElementsAre("install", "impression", "hit", "hit"));
+    EXPECT_EQ(Backend().Journal("log.php").back().body,
+              "id=1&origin=QV&target=PP&platform=android&action=hit&action_source=&device_key=" +
+                  Device::UniqueIdentifier());
+    std::string analytics;
+    for (const standin::Request& request : Backend().Journal("/analytics")) analytics += request.body;
+    EXPECT_THAT(analytics, testing::ContainsRegex("cross_promo_impression.*cross_promo_landed"));
+
+    Launch();
+    ASSERT_TRUE(Drive("until TitleSceneUi\nwait 1"));
+    EXPECT_EQ(Backend().Journal("list.php").size(), 1u);
+    EXPECT_THAT(LoggedActions(), IsEmpty());
+}
+
+TEST_F(LobbyIcon, StaysHiddenWithoutItsEntryOrItsPictures) {
+    for (const char* trouble : {"standin.backend.promotion_list=false", "standin.faults=list.php 500",
+                                "standin.faults=list.php rubbish", "standin.faults=icon.png cut",
+                                "standin.faults=card.png rubbish"}) {
+        Launch(fmt::format("--set '{}'", trouble));
+        ASSERT_TRUE(Drive("until TitleSceneUi\nclick Start_Button"));
+        if (IsVisible("guestLogin_Btn")) {
+            ASSERT_TRUE(Drive("click guestLogin_Btn"));
+        }
+        ASSERT_TRUE(Drive("until LobbySceneUi"));
+        EXPECT_FALSE(IsVisible("cp_Image")) << trouble;
+    }
+}
+
+}  // namespace
+
+}  // namespace glacet
