@@ -187,7 +187,7 @@ std::shared_ptr<const TemplateNode> ExpandTemplate(std::string_view path,
     if (arguments.empty() && known != library->expansions.end()) return known->second;
 
     auto node = Expander(path, 0).ExpandRoot(arguments);
-    const auto expansion = node ? std::make_shared<const TemplateNode>(std::move(*node)) : nullptr;
+    auto expansion = node ? std::make_shared<const TemplateNode>(std::move(*node)) : nullptr;
     if (arguments.empty()) library->expansions.emplace(path, expansion);
     return expansion;
 }
