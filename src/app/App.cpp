@@ -17,9 +17,7 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/PlatformComponents.h"
-#include "screens/lobby/LobbyComponents.h"
-#include "screens/play/LevelScreens.h"
-#include "screens/rewarded/RewardedComponents.h"
+#include "screens/Screens.h"
 #include "server/Server.h"
 #include "standin/services/Services.h"
 
@@ -40,9 +38,7 @@ void RegisterAllComponents() {
     RegisterServerComponents();
     RegisterAdsComponents();
     RegisterCrossPromotionComponents();
-    RegisterRewardedComponents();
-    RegisterLobbyComponents();
-    RegisterLevelScreenComponents();
+    RegisterScreenComponents();
     RegisterDevToolsComponents();
 }
 

@@ -22,16 +22,18 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
     return lines;
 }
 
-}  // namespace
-
-DriverOutcome RunDriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& options,
-                               const std::string& input) {
-    std::ofstream(folder / "input") << input;
+std::string DriverCommand(const std::vector<std::string>& options) {
     const std::filesystem::path program = DefaultAssetsDir().parent_path() / "glacet-drive";
-    std::string command =
-        "cd" + ShellWord(folder.string()) + " && exec" + ShellWord(program.string()) + " --data-dir data";
+    std::string command = ShellWord(program.string()) + " --data-dir data";
     for (const std::string& option : options) command += ShellWord(option);
-    const int status = std::system((command + " <input >replies 2>log").c_str());
+    return command;
+}
+
+/// `script` runs in `folder`, finds the file "input" there, and leaves "replies" and "log".
+DriverOutcome RunInShell(const std::filesystem::path& folder, const std::string& script,
+                         const std::string& input) {
+    std::ofstream(folder / "input") << input;
+    const int status = std::system(("cd" + ShellWord(folder.string()) + " || exit; " + script).c_str());
 
     DriverOutcome outcome{.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                           .log = LinesOf(folder / "log")};
@@ -39,6 +41,22 @@ DriverOutcome RunDriverProcess(const std::filesystem::path& folder, const std::v
         outcome.replies.push_back(ParseJson(line).value_or(Json(line)));
     }
     return outcome;
+}
+
+}  // namespace
+
+DriverOutcome RunDriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& options,
+                               const std::string& input) {
+    return RunInShell(folder, "exec" + DriverCommand(options) + " <input >replies 2>log", input);
+}
+
+DriverOutcome KillDriverProcessAfter(const std::filesystem::path& folder, const std::string& input) {
+    // The shell keeps the pipe open, so the program never sees the end of its input.
+    return RunInShell(folder,
+                      "mkfifo in out;" + DriverCommand({}) +
+                          " <in >out 2>log & exec 3>in; cat input >&3;"
+                          " head -n $(wc -l <input) out >replies; kill -9 $!; rm in out; wait $! 2>/dev/null",
+                      input);
 }
 
 }  // namespace glacet

@@ -20,4 +20,7 @@ struct DriverOutcome {
 DriverOutcome RunDriverProcess(const std::filesystem::path& folder, const std::vector<std::string>& options,
                                const std::string& input);
 
+/// The same, but the program is killed as soon as it has answered the last line. Each line is a command.
+DriverOutcome KillDriverProcessAfter(const std::filesystem::path& folder, const std::string& input);
+
 }  // namespace glacet

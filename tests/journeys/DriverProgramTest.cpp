@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "journeys/DriverProcess.h"
@@ -61,6 +64,30 @@ TEST(DriverProgram, TheSameSeedAndScriptGiveTheSameScreenshot) {
     const auto shots = shotsOfARun();
     EXPECT_TRUE(shots.first != shots.second);
     EXPECT_TRUE(shots == shotsOfARun());
+}
+
+TEST(DriverProgram, AKilledProcessLosesNothingThatTheServerHadConfirmed) {
+    constexpr int kKilledStatus = 128 + SIGKILL;
+    const std::string logIn =
+        "until TitleSceneUi\nclick Start_Button\nclick guestLogin_Btn\nuntil LobbySceneUi\n";
+    const std::string startLevel = "click Level_1\nclick Play_Button\nuntil ready\n";
+    const TemporaryFolder folder;
+    std::vector<Json> atLogin;
+    std::vector<Json> atKill;
+    for (const std::string& steps :
+         {std::string("click gem\nclick buy_Button\nclick Buy_Button\n"), startLevel + "play 1\n",
+          startLevel + "play\nuntil LevelClear\n", std::string()}) {
+        const DriverOutcome outcome =
+            KillDriverProcessAfter(folder.Path(), logIn + "state\n" + steps + "state\n");
+        ASSERT_EQ(outcome.exitStatus, kKilledStatus) << steps;
+        for (const Json& reply : outcome.replies) ASSERT_EQ(reply.at("ok"), true) << steps << reply;
+        atLogin.push_back(outcome.replies.at(std::ranges::count(logIn, '\n')).at("player"));
+        atKill.push_back(outcome.replies.back().at("player"));
+    }
+
+    for (std::size_t run = 1; run < atLogin.size(); ++run) EXPECT_EQ(atLogin[run], atKill[run - 1]) << run;
+    EXPECT_EQ(atLogin.back().at("gem"), 550);
+    EXPECT_EQ(atLogin.back().at("level"), 2);
 }
 
 }  // namespace

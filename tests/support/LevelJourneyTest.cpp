@@ -12,7 +12,9 @@ namespace {
 Json RecordOf(int level, const FixtureLevel& fixture) {
     std::string picture = fmt::format("level {}\nmoves {}\ncolors 5\ngoal {}\nstars {}\nboard\n", level,
                                       fixture.moves, fixture.goal, fixture.stars);
-    for (int row = 0; row < Config::ROW; ++row) picture += ". . . . . . . .\n";
+    for (auto row = std::ssize(fixture.lastRows); row < Config::ROW; ++row)
+        picture += fixture.otherRows + '\n';
+    for (const std::string& row : fixture.lastRows) picture += row + '\n';
     Json record = levels::ReadLevelPicture(picture);
     record.update(Json::parse(fixture.changes));
     return record;

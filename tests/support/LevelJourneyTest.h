@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/JourneyTest.h"
 
@@ -21,6 +22,9 @@ struct FixtureLevel {
     std::string stars = "1000 2000 3000";
     /// Members of the level's record to replace, as a JSON object.
     std::string changes = "{}";
+    /// The last rows of the picture, and what fills the board above them.
+    std::vector<std::string> lastRows{};
+    std::string otherRows = ". . . . . . . .";
 };
 
 class LevelJourneyTest : public JourneyTest {

@@ -10,6 +10,7 @@
 #include "screens/continue/InGameContinue_ItemList.h"
 #include "screens/play/LevelFlow.h"
 #include "screens/result/InGameResult_Popup.h"
+#include "screens/store/GemExchange.h"
 #include "screens/store/UiBuyButton.h"
 #include "server/player/DataMgr.h"
 #include "server/player/InGameContinueDataManager.h"
@@ -27,10 +28,11 @@ void InGameContinue_Popup::Init() {
     _buyButton = Element<UiBuyButton>("Button-Buy");
     _buyButton->OnClickAsObservable().Subscribe(this, &InGameContinue_Popup::OnBuyButtonClicked);
 
-    auto* adButton = Element<UiAdButton>("Button-AdFree");
-    adButton->Init("", CurrencyType::Move, AdsEventType::INGAME_CONTINUE_MOVE);
-    adButton->ActivateButtonIfAdsEnable();
-    adButton->OnClickAsObservable().Subscribe(this, &InGameContinue_Popup::OnAdFreeMoveButtonClicked);
+    _adFreeMoveButton = Element<UiAdButton>("Button-AdFree");
+    _adFreeMoveButton->Init("", CurrencyType::Move, AdsEventType::INGAME_CONTINUE_MOVE);
+    _adFreeMoveButton->ActivateButtonIfAdsEnable();
+    _adFreeMoveButton->OnClickAsObservable().Subscribe(this,
+                                                       &InGameContinue_Popup::OnAdFreeMoveButtonClicked);
 }
 
 void InGameContinue_Popup::Enter() {
@@ -39,7 +41,7 @@ void InGameContinue_Popup::Enter() {
 }
 
 void InGameContinue_Popup::Exit() {
-    if (!_continueGame && LevelFlow::ScreenOf(*this).IsAlive()) InGameResult_Popup::OpenAsFailure(_engine);
+    if (!_continueGame && LevelFlow::PlayScreen().IsAlive()) InGameResult_Popup::OpenAsFailure(_engine);
 }
 
 std::optional<InGameContinueData> InGameContinue_Popup::GetInGameContinueData(
@@ -73,7 +75,13 @@ Routine InGameContinue_Popup::ContinueTimerCoroutine(int secTime) {
     Element<SceneObject>("CountDown")->SetActive(false);
 }
 
+// Moves that an advertisement has just earned are neither declined nor paid for as well.
+void InGameContinue_Popup::OnCloseButton() {
+    if (!_adFreeMoveButton->IsBusy()) Close();
+}
+
 void InGameContinue_Popup::OnBuyButtonClicked(bool canAfford) {
+    if (_adFreeMoveButton->IsBusy()) return;
     _isRunningTimer = false;
     if (canAfford) BuyMove();
     if (UiContainer* store = _buyButton->callback) {
@@ -87,7 +95,7 @@ void InGameContinue_Popup::BuyMove() {
         if (result.IsSuccess()) ContinueGame(moves);
         Close();
     };
-    LevelFlow::Exchange("move_package", _currentTierData->Index, {this, onReply});
+    ExchangeGems("move_package", std::to_string(_currentTierData->Index))->Subscribe(this, onReply);
 }
 
 void InGameContinue_Popup::OnAdFreeMoveButtonClicked(const UiAdButton::AdReward& rewardData) {

@@ -31,6 +31,7 @@ public:
 private:
     void UpdateUI();
     Routine ContinueTimerCoroutine(int secTime);
+    void OnCloseButton() override;
     void OnBuyButtonClicked(bool canAfford);
     void BuyMove();
     void OnAdFreeMoveButtonClicked(const UiAdButton::AdReward& rewardData);
@@ -38,6 +39,7 @@ private:
 
     GameEngine* _engine = nullptr;
     UiBuyButton* _buyButton = nullptr;
+    UiAdButton* _adFreeMoveButton = nullptr;
     std::optional<InGameContinueData> _currentTierData;
     bool _continueGame = false;
     bool _isRunningTimer = false;

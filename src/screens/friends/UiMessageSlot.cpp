@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "screens/friends/FriendPicture.h"
 #include "screens/friends/MessageCenter_Popup.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
@@ -49,9 +50,7 @@ void UiMessageSlot::Init(int idx, const MessageData& data, MessageCenter_Popup* 
     _popup = popup;
     _msg_Text->text = fmt::format("{}  {}", data.msgs.size(), WhatFriendsDid(data.type));
 
-    const auto& pictures = CoreServices::Data()->FriendTextureDic;
-    const auto picture = pictures.find(data.msgs.front().senduid);
-    _user_Image->texture = picture == pictures.end() ? nullptr : picture->second;
+    _user_Image->texture = FriendPicture(data.msgs.front().senduid);
 
     const bool sendsHeart = data.type == Type::Normal || data.type == Type::LifeRequest;
     const bool gotHeart = data.type == Type::LifeResponse;

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "screens/friends/FriendPicture.h"
 #include "screens/friends/FriendRequests.h"
 #include "server/account/facebook/ImgBufMgr.h"
 #include "server/net/NetMgr.h"
@@ -72,9 +73,7 @@ void UiRankSlot::Init(std::shared_ptr<RankData> data) {
 
 void UiRankSlot::LoadPicture() {
     // The picture from the login bridges the wait, in which the card would show its last friend's face.
-    const auto& known = CoreServices::Data()->FriendTextureDic;
-    const auto entry = known.find(_data->uid);
-    _user_Image->texture = entry == known.end() ? nullptr : entry->second;
+    _user_Image->texture = FriendPicture(_data->uid);
 
     const auto show = [this, uid = _data->uid](const std::shared_ptr<Texture>& picture, int,
                                                const std::string&) {

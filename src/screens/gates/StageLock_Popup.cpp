@@ -8,6 +8,8 @@
 #include "screens/friends/Ask_Popup.h"
 #include "screens/friends/UiFbReqButton.h"
 #include "screens/gates/UiLockStage_Slot.h"
+#include "screens/lobby/Stages.h"
+#include "screens/store/GemExchange.h"
 #include "screens/store/Store_Popup.h"
 #include "screens/store/UiBuyButton.h"
 #include "server/account/AuthMgr.h"
@@ -41,17 +43,6 @@ void AskForKeysOnceInLobby() {
 }
 
 // What the server has done is recorded even if the popup is gone by then.
-
-void BuyKeys(int count) {
-    Protocols::Exchange packet;
-    packet.calltype = "gate";
-    packet.target_id = "1";
-    packet.target_count = std::to_string(count);
-    CoreServices::Net()->Send(packet)->Subscribe(CoreServices::Data(), [](const NetMgr::Result& result) {
-        if (result.IsSuccess()) CoreServices::Data()->SetPlayerChanges(result);
-    });
-}
-
 NetResultStream OpenGateOf(int stage) {
     Protocols::Stage_Open packet;
     const std::string gate = std::to_string(stage + 1);
@@ -61,7 +52,7 @@ NetResultStream OpenGateOf(int stage) {
         if (!result.IsSuccess()) return;
         DataMgr* data = CoreServices::Data();
         data->SetPlayerChanges(result);
-        data->SetStageKey(stage, StageLock_Popup::kKeysPerGate);
+        data->SetStageKey(stage, Stages::kKeysPerGate);
         data->TboxOpenHistoryDic[gate] =
             result.GetReturnData<TboxOpenHistory>("tbox_open_data").value_or(TboxOpenHistory{});
     });
@@ -72,7 +63,8 @@ NetResultStream OpenGateOf(int stage) {
 
 void StageLock_Popup::OpenFor(int stageLv, Action<bool> closeCallback) {
     StageLockParam param;
-    param.type = CoreServices::Data()->GetStageKey(stageLv) >= kKeysPerGate ? State::Open : State::Unlock;
+    param.type =
+        CoreServices::Data()->GetStageKey(stageLv) >= Stages::kKeysPerGate ? State::Open : State::Unlock;
     param.stageLv = stageLv;
     param.closeCallback = std::move(closeCallback);
     CoreServices::Ui()->OpenPopup<StageLock_Popup>(UiType::StageLock, param);
@@ -94,7 +86,7 @@ void StageLock_Popup::Enter() {
 }
 
 void StageLock_Popup::Exit() {
-    const bool isOpen = FindIn(CoreServices::Data()->TboxOpenHistoryDic, _param.stageLv + 1) != nullptr;
+    const bool isOpen = Stages::IsGateOpenTo(_param.stageLv + 1);
     if (!isOpen && IsInLevel()) CoreServices::State()->Change(glacet::State::Lobby);
     _param.closeCallback(isOpen);
 }
@@ -115,7 +107,7 @@ void StageLock_Popup::SetUi(State type) {
 }
 
 void StageLock_Popup::SetLockSlot(int keyCnt, bool isLock) const {
-    for (int slot = 1; slot <= kKeysPerGate; ++slot) {
+    for (int slot = 1; slot <= Stages::kKeysPerGate; ++slot) {
         Element<UiLockStage_Slot>(fmt::format("StageLock_Slot_{}", slot))
             ->Init(nullptr, isLock && slot > keyCnt);
     }
@@ -132,7 +124,7 @@ void StageLock_Popup::FollowFreeKeyTimer() {
 }
 
 int StageLock_Popup::MissingKeys() const {
-    return std::max(kKeysPerGate - CoreServices::Data()->GetStageKey(_param.stageLv), 0);
+    return std::max(Stages::kKeysPerGate - CoreServices::Data()->GetStageKey(_param.stageLv), 0);
 }
 
 int StageLock_Popup::GetNeedGemCnt() const {
@@ -157,7 +149,7 @@ void StageLock_Popup::Clk_OpenBtn() {
 void StageLock_Popup::Clk_BuyBtn(bool isBuyable) {
     // The cover comes off with the first of the two replies, which leaves time for a second press.
     if (!isBuyable || std::exchange(_isOpening, true)) return;
-    if (MissingKeys() > 0) BuyKeys(MissingKeys());
+    if (MissingKeys() > 0) ExchangeGems("gate", "1", MissingKeys());
     const NetResultStream results = OpenGateOf(_param.stageLv);
     results->Subscribe(this, [this](const NetMgr::Result&) { Close(); });
     results->WhenCompleted(this, [this] { _isOpening = false; });

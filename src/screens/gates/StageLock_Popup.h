@@ -9,8 +9,6 @@ namespace glacet {
 
 class StageLock_Popup final : public UiBase {
 public:
-    static constexpr int kKeysPerGate = 3;
-
     /// Keys are missing; the same, with the time until a free one; all keys are there.
     enum class State { Unlock, Unlock_Timer, Open };
 

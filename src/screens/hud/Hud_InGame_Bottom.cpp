@@ -83,8 +83,7 @@ void Hud_InGame_Bottom::ShowScore(int score) const {
 }
 
 void Hud_InGame_Bottom::SetInGameItems() {
-    DataMgr& player = *CoreServices::Data();
-    std::vector<Engine::InGameItemData>& catalogue = player.InGameDatas;
+    std::vector<Engine::InGameItemData>& catalogue = CoreServices::Data()->InGameDatas;
     std::ranges::stable_sort(catalogue, {}, &Engine::InGameItemData::ItemIndex);
 
     for (std::size_t i = 0; i < _inGameItems.size(); ++i) {
@@ -94,13 +93,7 @@ void Hud_InGame_Bottom::SetInGameItems() {
         if (!hasSlot) continue;
 
         const Engine::InGameItemData& item = catalogue[i];
-        auto data = std::make_shared<ItemSlotData>();
-        data->Iid = item.Iid;
-        data->inGameItemData = item;
-        data->buyType = ItemSlotData::BuyType::Gold;
-        data->cost = item.Price;
-        data->Offer(ItemSlotData::State::InGameItem, item.UnlockLevel, player.User.Level());
-        slot->Init(data);
+        slot->Init(ItemSlotData::OfItem(item));
         slot->OnClickAsObservable().Subscribe(this, &Hud_InGame_Bottom::SelectItem);
         _slotDic[item.Iid] = slot;
         TutorialSlots::RegisterItem(item.Iid, slot->Object());
@@ -136,9 +129,17 @@ void Hud_InGame_Bottom::RunInGameItem(GameEngine::ItemState state, int iid) cons
     CoreServices::Ui()->OpenPopup<RunItem_Popup>(UiType::RunItem, param);
 }
 
-void Hud_InGame_Bottom::OnAdWatched(const UiAdButton::AdReward& report) const {
-    if (report.IsSuccess) _engine->RunInGameMagicItem(DrawAdBooster());
+void Hud_InGame_Bottom::OnAdWatched(const UiAdButton::AdReward& report) {
+    if (report.IsSuccess) StartCoroutine(ArmAdBooster());
     _adButton->Object().SetActive(false);
+}
+
+// A board that is busy refuses a booster, and there is no second advertisement.
+Routine Hud_InGame_Bottom::ArmAdBooster() const {
+    while (!_engine->IsWaitingForTap() || LevelFlow::IsAiming() || CoreServices::Ui()->IsPopupOpened()) {
+        co_await NextFrame();
+    }
+    _engine->RunInGameMagicItem(DrawAdBooster());
 }
 
 void Hud_InGame_Bottom::Clk_SettingBtn() const {

@@ -32,7 +32,8 @@ private:
     void OnInGameItemHistoryChanged() const;
     void SelectItem(UiItemSlot* slot) const;
     void RunInGameItem(GameEngine::ItemState state, int iid) const;
-    void OnAdWatched(const UiAdButton::AdReward& report) const;
+    void OnAdWatched(const UiAdButton::AdReward& report);
+    [[nodiscard]] Routine ArmAdBooster() const;
     void Clk_SettingBtn() const;
 
     Text* _score_Text = nullptr;

@@ -17,6 +17,7 @@
 #include "screens/items/RunItem_Popup.h"
 #include "screens/items/UiItemSlot.h"
 #include "screens/play/LevelFlow.h"
+#include "screens/store/GemExchange.h"
 #include "screens/store/Store_Popup.h"
 #include "screens/store/UiHudCurrency.h"
 #include "screens/widgets/UiMissionGoalSlot.h"
@@ -85,17 +86,12 @@ void Hud_InGame_Top::InitBoosters(std::span<const int> magicitems) {
         slot->Object().SetActive(i < count);
         if (i >= count) continue;
 
-        auto data = std::make_shared<ItemSlotData>();
-        data->Iid = catalogue[i]->Iid;
-        data->isBooster = true;
-        data->buyType = ItemSlotData::BuyType::Gem;
-        data->cost = kMagicCostArray.at(i);
-        const bool isChosen = std::ranges::find(magicitems, data->Iid) != magicitems.end();
-        data->Offer(isChosen ? InGameBooster : BuyInGameBooster, catalogue[i]->UnlockLevel,
-                    CoreServices::Data()->User.Level());
-        slot->Init(data);
+        const Engine::ItemData& booster = *catalogue[i];
+        const bool isChosen = std::ranges::find(magicitems, booster.Iid) != magicitems.end();
+        slot->Init(ItemSlotData::OfBooster(booster, isChosen ? InGameBooster : BuyInGameBooster,
+                                           ItemSlotData::BuyType::Gem, kMagicCostArray.at(i)));
         slot->OnClickAsObservable().Subscribe(this, &Hud_InGame_Top::SelectItem);
-        TutorialSlots::RegisterBooster(data->Iid, slot->Object());
+        TutorialSlots::RegisterBooster(booster.Iid, slot->Object());
     }
 }
 
@@ -128,7 +124,7 @@ void Hud_InGame_Top::Clk_AddMoveBtn() {
         Store_Popup::Open(Store_Popup::StoreType::Gem);
         return;
     }
-    LevelFlow::Exchange("refill", 0, {this, &Hud_InGame_Top::OnAddMoveReply});
+    ExchangeGems("refill", "0")->Subscribe(this, &Hud_InGame_Top::OnAddMoveReply);
 }
 
 void Hud_InGame_Top::OnAddMoveReply(const NetResult& result) {

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/play/LevelFlow.h"
+#include "screens/store/GemExchange.h"
 #include "screens/store/UiBuyButton.h"
 #include "server/protocol/NetResult.h"
 
@@ -38,7 +38,7 @@ void ItemInfo_Popup::Clk_BuyItem(int iid) {
         LogInfo("BuyItem : {}", result.Data);
         Close();
     };
-    LevelFlow::Exchange("item", iid, {this, onReply});
+    ExchangeGems("item", std::to_string(iid))->Subscribe(this, onReply);
 }
 
 }  // namespace glacet

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "board/data/InGameItemData.h"
+#include "board/data/ItemData.h"
 #include "platform/reactive/Observable.h"
 
 namespace glacet {
@@ -25,12 +27,10 @@ struct ItemSlotData {
     };
     enum class BuyType { None, Gem, Gold };
 
-    /// Sets the state, or the lock if the player is below `unlockLevel`.
-    void Offer(State offer, int unlockLevel, int playerLevel) {
-        LimitLv = unlockLevel;
-        isLvLock = playerLevel < unlockLevel;
-        state = isLvLock ? State::Lock : offer;
-    }
+    /// Either is locked instead while the player is below the level that unlocks it.
+    static std::shared_ptr<ItemSlotData> OfBooster(const Engine::ItemData& booster, State offer,
+                                                   BuyType buyType, int cost);
+    static std::shared_ptr<ItemSlotData> OfItem(const Engine::InGameItemData& item);
 
     int Iid = 0;
     State state = State::Lock;

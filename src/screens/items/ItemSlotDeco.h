@@ -124,6 +124,7 @@ public:
     void ClkEvent() override;
 
     Observable<bool>& OnClickAsObservable() { return _rxUseItem; }
+    void Dispose() { _rxUseItem.Dispose(); }
 
     Text* count_Text = nullptr;
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "screens/items/UiItemSlot.h"
 #include "screens/play/LevelFlow.h"
+#include "screens/store/GemExchange.h"
 #include "server/protocol/NetResult.h"
 
 namespace glacet {
@@ -53,9 +54,9 @@ void RunItem_Popup::OnUsed(int iid) {
     if (_param.isInGameItem) return LevelFlow::UseItem(iid);
     if (_param.slot && _param.slot->Data->state == ItemSlotData::State::InGameBooster) return FinishBooster();
 
-    LevelFlow::Exchange("coin_item", iid, {this, [this](const NetResult& result) {
-                                               if (result.IsSuccess()) FinishBooster();
-                                           }});
+    ExchangeGems("coin_item", std::to_string(iid))->Subscribe(this, [this](const NetResult& result) {
+        if (result.IsSuccess()) FinishBooster();
+    });
 }
 
 void RunItem_Popup::FinishBooster() {

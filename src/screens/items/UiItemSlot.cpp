@@ -26,9 +26,9 @@ void UiItemSlot::Configure(const Properties& properties) {
     properties.Ref<Button>("slot_Button")->OnClick.Add(this, [this] {
         if (_deco) _deco->ClkEvent();
     });
-    _buyDeco.OnClickAsObservable().Subscribe(this, &UiItemSlot::OnBuy);
-    _selectDeco.OnClickAsObservable().Subscribe(this, &UiItemSlot::OnSelect);
-    _countDeco.OnClickAsObservable().Subscribe(this, [this](bool) { _onClick.OnNext(this); });
+    _buyDeco.OnClickAsObservable().Subscribe(this, &UiItemSlot::OnPriceChecked);
+    _selectDeco.OnClickAsObservable().Subscribe(this, &UiItemSlot::OnSelectionChanged);
+    _countDeco.OnClickAsObservable().Subscribe(this, [this](bool) { OnUse.OnNext(this); });
 }
 
 void UiItemSlot::Init(std::shared_ptr<ItemSlotData> slotData) {
@@ -59,8 +59,22 @@ void UiItemSlot::SetUI() {
         Data->isBooster ? ResMgr::GetBoosterSprite(Data->Iid) : ResMgr::GetInGameItemSprite(Data->Iid);
     picture.SetEnabled(picture.sprite != nullptr);
 
+    _forwarding.Dispose();
+    if (Observable<UiItemSlot*>* stream = GetObservable()) {
+        _forwarding = stream->Subscribe(this, [this](UiItemSlot*) { _onClick.OnNext(this); });
+    }
     _deco = &BuildChain();
     _deco->Show();
+}
+
+Observable<UiItemSlot*>* UiItemSlot::GetObservable() {
+    switch (Data->state) {
+        case SlotState::BuyBooster: return &OnSelect;
+        case SlotState::BuyInGameBooster: return &OnBuy;
+        case SlotState::InGameItem:
+        case SlotState::InGameBooster: return &OnUse;
+        default: return nullptr;
+    }
 }
 
 ItemSlotDeco& UiItemSlot::BuildChain() {
@@ -82,7 +96,7 @@ ItemSlotDeco& UiItemSlot::CountedChain(int count) {
     return count != 0 ? _countDeco : _plusBtnDeco.SetDeco(_countDeco);
 }
 
-void UiItemSlot::OnSelect(bool isSelect) {
+void UiItemSlot::OnSelectionChanged(bool isSelect) {
     if (isSelect) {
         // Hiding the price tag hides all that it wraps.
         _buyDeco.Hide();
@@ -90,12 +104,12 @@ void UiItemSlot::OnSelect(bool isSelect) {
     } else {
         _buyDeco.Show();
     }
-    _onClick.OnNext(this);
+    OnSelect.OnNext(this);
 }
 
-void UiItemSlot::OnBuy(bool isBuyable) {
+void UiItemSlot::OnPriceChecked(bool isBuyable) {
     _isBuyable = isBuyable;
-    if (Data->state == SlotState::BuyInGameBooster) _onClick.OnNext(this);
+    OnBuy.OnNext(this);
 }
 
 }  // namespace glacet

@@ -20,6 +20,13 @@ public:
     /// A press that selected or deselected the booster, or that asks to buy or to use what is on offer.
     Observable<UiItemSlot*>& OnClickAsObservable() { return _onClick; }
 
+    /// Of the three streams, the one that the slot's state passes on to that; null if it has none.
+    [[nodiscard]] Observable<UiItemSlot*>* GetObservable();
+
+    Subject<UiItemSlot*> OnSelect;
+    Subject<UiItemSlot*> OnBuy;
+    Subject<UiItemSlot*> OnUse;
+
     /// The last press found the price within the player's means.
     [[nodiscard]] bool IsBuyable() const { return _isBuyable; }
     [[nodiscard]] bool IsSelect() const { return _selectDeco.IsSelect(); }
@@ -31,8 +38,8 @@ private:
     void SubscribeUI();
     ItemSlotDeco& BuildChain();
     ItemSlotDeco& CountedChain(int count);
-    void OnSelect(bool isSelect);
-    void OnBuy(bool isBuyable);
+    void OnSelectionChanged(bool isSelect);
+    void OnPriceChecked(bool isBuyable);
 
     ItemSlotBase _slotBase;
     LockDeco _lockDeco;
@@ -44,6 +51,7 @@ private:
     ItemSlotDeco* _deco = nullptr;
 
     Subject<UiItemSlot*> _onClick;
+    Subscription _forwarding;
     bool _isBuyable = false;
 };
 

@@ -1,4 +1,5 @@
-/// The older widget that offers a reward for an advertisement. It grants nothing: its callback does.
+/// The older widget that offers a reward for an advertisement. It grants nothing: its callback does. Its
+/// template is `Widgets/AdGroup`.
 #pragma once
 
 #include <cstdint>

@@ -101,7 +101,6 @@ void LevelStart_Popup::InitAdButton() {
 }
 
 void LevelStart_Popup::InitBoosters() {
-    const DataMgr& data = *CoreServices::Data();
     const auto boosters = LevelFlow::Boosters();
     for (std::size_t i = 0;; ++i) {
         const std::string key = fmt::format("Item_Slot_{}.UiItemSlot", i + 1);
@@ -110,12 +109,8 @@ void LevelStart_Popup::InitBoosters() {
         slot->Object().SetActive(i < boosters.size());
         if (i >= boosters.size()) continue;
 
-        auto slotData = std::make_shared<ItemSlotData>();
-        slotData->Iid = boosters[i]->Iid;
-        slotData->isBooster = true;
-        slotData->buyType = ItemSlotData::BuyType::Gold;
-        slotData->cost = boosters[i]->Price;
-        slotData->Offer(ItemSlotData::State::BuyBooster, boosters[i]->UnlockLevel, data.User.Level());
+        const auto slotData = ItemSlotData::OfBooster(*boosters[i], ItemSlotData::State::BuyBooster,
+                                                      ItemSlotData::BuyType::Gold, boosters[i]->Price);
         _totalCoinCost.Subscribe(this, [slotData](std::int64_t total) { slotData->rxTotalCost.Set(total); });
         slot->Init(slotData);
         slot->OnClickAsObservable().Subscribe(this, &LevelStart_Popup::SelectItem);

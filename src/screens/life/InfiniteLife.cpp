@@ -1,7 +1,6 @@
 #include "screens/life/InfiniteLife.h"
 
 #include "framework/app/CoreServices.h"
-#include "screens/life/InfiniteLifeData.h"
 #include "screens/life/InfiniteLifeNoticePopup.h"
 #include "server/player/DataMgr.h"
 
@@ -10,7 +9,7 @@ namespace glacet {
 void InfiniteLife::Init(UiHudLife* uiHudLife) const {
     if (CoreServices::Data()->User.Level() <= 1) {
         InfiniteLifeData::SetDidWatchInfiniteLifeNoticePopup(true);
-    } else if (!InfiniteLifeData::GetDidWatchInfiniteLifeNoticePopup()) {
+    } else if (!DidWatchInfiniteLifeEffect()) {
         InfiniteLifeNoticePopup::Open(InfiniteLifeNoticePopup::PopupType::Step01, uiHudLife);
     }
 }

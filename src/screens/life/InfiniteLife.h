@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "screens/life/InfiniteLifeData.h"
 
 namespace glacet {
 
@@ -12,6 +13,10 @@ class InfiniteLife final : public Component {
 public:
     /// Before the counter is set up, for it shows what is decided here.
     void Init(UiHudLife* uiHudLife) const;
+
+    static bool DidWatchInfiniteLifeEffect() {
+        return InfiniteLifeData::GetDidWatchInfiniteLifeNoticePopup();
+    }
 };
 
 }  // namespace glacet

@@ -2,7 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/scene/Properties.h"
-#include "screens/life/InfiniteLifeData.h"
+#include "screens/life/InfiniteLife.h"
 
 namespace glacet {
 
@@ -13,7 +13,7 @@ void UiHudLife::Configure(const Properties& properties) {
 }
 
 void UiHudLife::Init() const {
-    if (InfiniteLifeData::GetDidWatchInfiniteLifeNoticePopup()) return SetInfiniteLife();
+    if (InfiniteLife::DidWatchInfiniteLifeEffect()) return SetInfiniteLife();
     SetFiniteLife();
 }
 

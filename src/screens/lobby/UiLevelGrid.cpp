@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/gates/StageLock_Popup.h"
+#include "screens/lobby/Stages.h"
 #include "screens/lobby/UiLevelButton.h"
 #include "screens/lobby/UiStageBg.h"
 #include "server/player/DataMgr.h"
@@ -13,20 +14,14 @@
 namespace glacet {
 namespace {
 
-constexpr int kKeysPerGate = StageLock_Popup::kKeysPerGate;
-
 /// The stars of a stage against those that its next key takes; empty if it has no star keys.
 std::string StarsText(const DataMgr& data, int stage) {
-    const auto* keys = FindIn(data.StarkeyDic, stage);
-    if (!keys) return {};
-
     const std::int64_t stars = data.GetLevelZoneStar(stage - 1);
     std::string text;
-    for (int id = kKeysPerGate * (stage - 1) + 1; id <= kKeysPerGate * stage; ++id) {
-        const auto key =
-            std::ranges::find(*keys, std::to_string(id), &std::pair<std::string, Starkey>::first);
-        if (key == keys->end()) continue;
-        const std::int64_t needed = key->second.StarRequirement;
+    for (int earlierKeys = 0; earlierKeys < Stages::kKeysPerGate; ++earlierKeys) {
+        const Starkey* key = Stages::FindStarkey(stage, earlierKeys);
+        if (!key) continue;
+        const std::int64_t needed = key->StarRequirement;
         text = fmt::format("{}/{}", std::min(stars, needed), needed);
         if (stars < needed) break;
     }
@@ -101,7 +96,7 @@ void UiLevelGrid::DrawKeys() const {
 bool UiLevelGrid::CheckStageLock(int stageLv) const {
     const DataMgr& data = *CoreServices::Data();
     const bool hasJustPassedStage = StageData::IsLastStageGameLv(data.User.Level() - 1);
-    const bool isOpened = FindIn(data.TboxOpenHistoryDic, stageLv) != nullptr;
+    const bool isOpened = Stages::IsGateOpenTo(stageLv);
     LogInfo(
         "UiLevelGrid / DrawLevelBall() / StageLv: {}, IsExistTBoxOpenHistory: {}, IsLastPreGameLv: {}, "
         "CurKey: {}",
@@ -117,7 +112,7 @@ void UiLevelGrid::Clk_PrevBtn() {
 }
 
 void UiLevelGrid::Clk_KeyInfoBtn() {
-    if (CoreServices::Data()->GetStageKey(_curPage) >= kKeysPerGate) return;
+    if (CoreServices::Data()->GetStageKey(_curPage) >= Stages::kKeysPerGate) return;
     StageLock_Popup::OpenFor(_curPage, {this, [this](bool) { DrawKeys(); }});
 }
 

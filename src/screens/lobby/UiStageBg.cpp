@@ -4,6 +4,7 @@
 
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
+#include "screens/lobby/Stages.h"
 
 namespace glacet {
 namespace {
@@ -26,7 +27,7 @@ void UiStageBg::Configure(const Properties& properties) {
 }
 
 void UiStageBg::Init(int currentStage, bool isClear) {
-    const int stageIdx = (currentStage - 1) % kSceneryCount + 1;
+    const int stageIdx = Stages::SceneryOf(currentStage);
     SetBg(stageIdx, isClear);
     SetLandMark(stageIdx, isClear);
 }

@@ -13,9 +13,6 @@ class Image;
 
 class UiStageBg final : public Component {
 public:
-    /// Later stages go round the same scenery again.
-    static constexpr int kSceneryCount = 32;
-
     void Configure(const Properties& properties) override;
 
     void Init(int currentStage, bool isClear);

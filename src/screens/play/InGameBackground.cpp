@@ -11,14 +11,10 @@
 #include "platform/inject/Container.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Properties.h"
+#include "screens/lobby/Stages.h"
 #include "server/player/StageData.h"
 
 namespace glacet {
-namespace {
-
-constexpr int kPictureCount = 32;
-
-}  // namespace
 
 void SpriteScreenFitter::Configure(const Properties& properties) {
     _renderer = properties.Ref<SpriteRenderer>("renderer");
@@ -41,7 +37,7 @@ void InGameBackground::Configure(const Properties& properties) {
 
 std::string InGameBackground::SpriteNameOf(int level) {
     const int stage = StageData::GetStageLv(std::max(level, 1));
-    return fmt::format("Bg_Stage0{:02}", (stage - 1) % kPictureCount + 1);
+    return fmt::format("Bg_Stage0{:02}", Stages::SceneryOf(stage));
 }
 
 void InGameBackground::Awake() {

@@ -24,7 +24,6 @@ class InGameBackground final : public Component {
 public:
     void Configure(const Properties& properties) override;
 
-    /// After the last picture they begin again with the first.
     static std::string SpriteNameOf(int level);
 
 private:

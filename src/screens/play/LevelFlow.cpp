@@ -9,6 +9,7 @@
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiContainer.h"
+#include "framework/ui/UiMgr.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
 #include "server/protocol/Packets.h"
@@ -21,18 +22,6 @@ std::vector<const Engine::ItemData*> Boosters() {
         if (item.Itid == SHOP::MINI_TYPE) boosters.push_back(&item);
     }
     return boosters;
-}
-
-void Exchange(std::string calltype, int targetId, Action<const NetResult&> onReply) {
-    Protocols::Exchange request;
-    request.calltype = std::move(calltype);
-    request.target_id = std::to_string(targetId);
-    DataMgr* data = CoreServices::Data();
-    CoreServices::Net()->Send(request)->Subscribe(
-        data, [data, onReply = std::move(onReply)](const NetResult& result) {
-            if (result.IsSuccess()) data->SetPlayerChanges(result);
-            onReply(result);
-        });
 }
 
 void UseItem(int iid) {
@@ -50,20 +39,18 @@ bool IsAiming() {
     return GAME_STATE->MAGIC_TOOL_ON || GAME_STATE->HARD_CURRENCY_ON;
 }
 
-Lifetime ScreenOf(const UiBase& popup) {
-    const UiContainer* screen = popup.uiContext->Container->Parent();
-    return screen->IsClosing() ? Lifetime() : Lifetime(screen);
+Lifetime PlayScreen() {
+    const std::vector<UiContainer*> open = CoreServices::Ui()->Containers();
+    return open.empty() || open.front()->IsClosing() ? Lifetime() : Lifetime(open.front());
 }
 
 void LeaveForLobby(bool isGivingUp) {
-    StateMgr* states = CoreServices::State();
-    if (!isGivingUp || !OmbrixAds::AdsDataMgr::Instance()->IsEnableInterstitialAd()) {
-        return states->Change(State::Lobby);
-    }
+    const auto leave = [](auto...) { CoreServices::State()->Change(State::Lobby); };
+    if (!isGivingUp || !OmbrixAds::AdsDataMgr::Instance()->IsEnableInterstitialAd()) return leave();
+
     CoreServices::GameEvent()->Fire(InterstitialAdsImpressionEvent{"after_level_fail"});
-    CoreServices::AdvertisementManager()->Show(
-        AdsEventType::INTERSTITIAL_QUIT,
-        {states, [states](bool, bool, auto) { states->Change(State::Lobby); }});
+    // An advertisement that is slow to load leaves time to start another level, which it must not end.
+    CoreServices::AdvertisementManager()->Show(AdsEventType::INTERSTITIAL_QUIT, {PlayScreen(), leave});
 }
 
 }  // namespace glacet::LevelFlow

@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Text.h"
-#include "screens/gates/StageLock_Popup.h"
+#include "screens/lobby/Stages.h"
 #include "screens/play/LevelFlow.h"
 #include "screens/result/LevelClear_Popup.h"
 #include "screens/result/LevelFail_Popup.h"
@@ -88,7 +88,7 @@ void InGameResult_Popup::Exit() {
     request.result_reason = "";
     request.score = std::to_string(_param.score);
 
-    const auto onReply = [outcome = _param, screen = LevelFlow::ScreenOf(*this)](const NetResult& result) {
+    const auto onReply = [outcome = _param, screen = LevelFlow::PlayScreen()](const NetResult& result) {
         if (!result.IsSuccess()) return;
         LogInfo("Clear Result : {}", result.Data);
         const bool isGetKey = StoreResult(result, outcome.Level);
@@ -100,22 +100,16 @@ void InGameResult_Popup::Exit() {
 }
 
 bool InGameResult_Popup::IsCheckkeyReward(int statPoint) const {
-    constexpr int kKeys = StageLock_Popup::kKeysPerGate;
     const DataMgr& data = *CoreServices::Data();
     const int stage = StageData::GetStageLv(_param.Level);
     const int keys = data.GetStageKey(stage);
     LogInfo("IsCheckkeyReward() / CurKeyCnt: {}", keys);
-    if (keys >= kKeys || stage != data.User.LevelZone) return false;
+    const Starkey* next = keys < Stages::kKeysPerGate ? Stages::FindStarkey(stage, keys) : nullptr;
+    if (!next || stage != data.User.LevelZone) return false;
 
-    const auto* stageKeys = FindIn(data.StarkeyDic, stage);
-    if (!stageKeys) return false;
-    const std::string nextId = std::to_string((stage - 1) * kKeys + keys + 1);
-    const auto next = std::ranges::find(*stageKeys, nextId, [](const auto& entry) { return entry.first; });
-    if (next == stageKeys->end()) return false;
-
-    const bool isOpened = FindIn(data.TboxOpenHistoryDic, stage) != nullptr;
+    const bool isOpened = Stages::IsGateOpenTo(stage);
     const int stars = data.GetLevelZoneStar(stage - 1);
-    const std::int64_t required = next->second.StarRequirement;
+    const std::int64_t required = next->StarRequirement;
     LogInfo(
         "IsCheckkeyReward() / CurKeyCnt: {}, IsExistHistory: {},  StarPoint: {} + {}, requirementCnt : {} ",
         keys, BoolText(isOpened), statPoint, stars, required);

@@ -1,5 +1,7 @@
 #include "screens/result/LevelClear_Popup.h"
 
+#include <utility>
+
 #include "framework/app/CoreServices.h"
 #include "framework/ui/UiMgr.h"
 #include "platform/core/Log.h"
@@ -8,6 +10,7 @@
 #include "screens/gates/StageLock_Popup.h"
 #include "screens/gates/StageStatus_Popup.h"
 #include "screens/levelstart/LevelStart_Popup.h"
+#include "screens/lobby/Stages.h"
 #include "screens/play/LevelFlow.h"
 #include "screens/rewarded/UiAdButton.h"
 #include "screens/widgets/UiStarPoint.h"
@@ -20,7 +23,7 @@ void PlayNext(int clearedLevel, bool isUnlock) {
     if (isUnlock) LevelStart_Popup::OpenAfterLevel(clearedLevel + 1, false);
 }
 
-void Clk_NextBtn(int level, const Lifetime& screen) {
+void Clk_NextBtn(int level) {
     const DataMgr& data = *CoreServices::Data();
     const int stage = StageData::GetStageLv(level);
     const bool isLastLv = StageData::IsLastStageGameLv(level);
@@ -28,15 +31,15 @@ void Clk_NextBtn(int level, const Lifetime& screen) {
             BoolText(isLastLv), data.GetStageKey(stage));
 
     if (!data.GetLevelData(level + 1)) return LevelFlow::LeaveForLobby();
-    if (!isLastLv || FindIn(data.TboxOpenHistoryDic, stage + 1)) return PlayNext(level, true);
-    StageLock_Popup::OpenFor(stage, {screen, [level](bool isUnlock) { PlayNext(level, isUnlock); }});
+    if (!isLastLv || Stages::IsGateOpenTo(stage + 1)) return PlayNext(level, true);
+    StageLock_Popup::OpenFor(
+        stage, {LevelFlow::PlayScreen(), [level](bool isUnlock) { PlayNext(level, isUnlock); }});
 }
 
 }  // namespace
 
 void LevelClear_Popup::Init() {
     if (const auto* param = GetParam<LevelClearParam>()) _param = *param;
-    _screen = LevelFlow::ScreenOf(*this);
 
     auto* adButton = Element<UiAdButton>("Ad_Button");
     adButton->Init("Watch Ads", CurrencyType::Coin, AdsEventType::LEVEL_CLEAR);
@@ -60,9 +63,12 @@ void LevelClear_Popup::OnCloseButton() {
 }
 
 void LevelClear_Popup::NextStage() {
-    const auto goOn = [popup = Handle<UiBase>(this), level = _param.level, screen = _screen] {
+    // An advertisement reports a moment after the cover has come off, when Next may have been pressed.
+    if (std::exchange(_isLeaving, true)) return;
+
+    const auto goOn = [popup = Handle<UiBase>(this), level = _param.level] {
         if (popup) popup->Close();
-        Clk_NextBtn(level, screen);
+        Clk_NextBtn(level);
     };
     if (!_param.isGetKey) return goOn();
 
@@ -70,7 +76,7 @@ void LevelClear_Popup::NextStage() {
     CloseMREC();
     StageStatus_Popup::StageStatusParam param;
     param.KeyType = StageStatus_Popup::GetKeyType::Reward;
-    param.callback = {_screen, goOn};
+    param.callback = {LevelFlow::PlayScreen(), goOn};
     CoreServices::Ui()->OpenPopup<StageStatus_Popup>(UiType::StageStatus, param);
 }
 

@@ -28,8 +28,7 @@ private:
     void NextStage();
 
     LevelClearParam _param;
-    /// The way on outlives this popup, but not the play screen.
-    Lifetime _screen;
+    bool _isLeaving = false;
 };
 
 }  // namespace glacet

@@ -34,9 +34,9 @@ void LevelEnd_Popup::InitPackageUI(const ShopPackageData& package) {
     Element<Text>("DropperCount")->text = std::to_string(package.Quantity1);
     Element<Text>("HammerCount")->text = std::to_string(package.Quantity2);
     Element<Text>("PropellerCount")->text = std::to_string(package.Quantity3);
-    Element<Text>("PriceText")->text = fmt::format("${:.2f}", package.Price);
-    OnClick("IAPBuy_Button",
-            [package] { Store_Popup::BuyItem(package.StoreCode, std::to_string(package.Pid), {}, true); });
+    const StoreData offer = StoreData::Of(package);
+    Element<Text>("PriceText")->text = offer.PriceText();
+    OnClick("IAPBuy_Button", [offer] { Store_Popup::BuyItem(offer.storeId, offer.lid, {}, true); });
 }
 
 }  // namespace glacet

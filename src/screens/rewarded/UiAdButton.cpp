@@ -1,5 +1,7 @@
 #include "screens/rewarded/UiAdButton.h"
 
+#include <algorithm>
+
 #include "ads/offers/AdsDataMgr.h"
 #include "framework/app/CoreServices.h"
 #include "platform/scene/Properties.h"
@@ -13,6 +15,9 @@ namespace glacet {
 namespace {
 
 using OmbrixAds::AdsDataMgr;
+
+/// The catalogue may name any number, and the board counts in an `int`.
+constexpr std::int64_t kMostExtraMoves = 999;
 
 /// Empty where the template's picture stays.
 std::string_view IconOf(CurrencyType currency) {
@@ -30,6 +35,10 @@ int LevelBeingPlayed() {
 }
 
 }  // namespace
+
+int UiAdButton::AdReward::Moves() const {
+    return static_cast<int>(std::clamp<std::int64_t>(Reward ? Reward->Quantity : 0, 0, kMostExtraMoves));
+}
 
 void UiAdButton::Configure(const Properties& properties) {
     _reward_Image = properties.OptionalRef<Image>("AdReward_Image");
@@ -55,11 +64,13 @@ void UiAdButton::ActivateButtonIfAdsEnable() {
 }
 
 void UiAdButton::Clk_ViewAds() {
+    _isBusy = true;
     _adButton->SetInteractable(false);
     RewardedAd::WatchAndGrant(_adsId, _currency, {this, &UiAdButton::Report}, LevelBeingPlayed());
 }
 
 void UiAdButton::Report(bool isSuccess) {
+    _isBusy = false;
     if (isSuccess) _adButton->SetInteractable(IsAvailable());
     _rxViewAds.OnNext({isSuccess, AdsDataMgr::Instance()->GetAdsRewardData(_adsId)});
     if (!isSuccess) _adButton->SetInteractable(true);

@@ -26,7 +26,7 @@ public:
         std::optional<OmbrixAds::Data::Reward> Reward;
 
         /// For an offer of extra moves.
-        [[nodiscard]] int Moves() const { return Reward ? static_cast<int>(Reward->Quantity) : 0; }
+        [[nodiscard]] int Moves() const;
     };
 
     /// Needs a button on or below its object. `AdReward_Image`, `AdRewardCnt_Text` and `AdMsg_Text` may be
@@ -40,6 +40,8 @@ public:
     /// One report for each click.
     Observable<AdReward>& OnClickAsObservable() { return _rxViewAds; }
     [[nodiscard]] Button* UiButton() const { return _adButton; }
+    /// From a click until its report, which comes a moment after the cover has been taken off.
+    [[nodiscard]] bool IsBusy() const { return _isBusy; }
 
 private:
     void Clk_ViewAds();
@@ -53,6 +55,7 @@ private:
     Subject<AdReward> _rxViewAds;
     AdsEventType _adsId{};
     CurrencyType _currency{};
+    bool _isBusy = false;
 };
 
 }  // namespace glacet

@@ -69,8 +69,12 @@ void UiSpin::Changesprite() const {
     for (Image* image : _slotImgs) {
         const int belowJackpot =
             Random::Shared().Range(static_cast<int>(Point::Point_100), static_cast<int>(Point::Point_10000));
-        Show(*image, GetSlotImg(0, static_cast<Point>(belowJackpot)));
+        SetSlotImg(static_cast<Point>(belowJackpot), *image);
     }
+}
+
+void UiSpin::SetSlotImg(Point pointType, Image& slotImg) {
+    Show(slotImg, GetSlotImg(0, pointType));
 }
 
 void UiSpin::CheckValue(int slotIdx, Point pointType) const {

@@ -40,6 +40,7 @@ public:
 private:
     /// What reel 1, 2 or 3 shows for an outcome; null for one that is not known.
     static SpriteRef GetSlotImg(int slotIdx, Point pointType);
+    static void SetSlotImg(Point pointType, Image& slotImg);
     void CheckValue(int slotIdx, Point pointType) const;
     void Changesprite() const;
 

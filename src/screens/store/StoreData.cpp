@@ -1,5 +1,8 @@
 #include "screens/store/StoreData.h"
 
+#include <fmt/format.h>
+
+#include "platform/core/Strings.h"
 #include "server/records/CatalogueRecords.h"
 
 namespace glacet {
@@ -43,6 +46,15 @@ StoreData StoreData::Of(const ShopPackageData& package) {
                                      {package.Iid3, package.Quantity3}}};
     std::erase_if(offer.packageItems, [](const PackageItem& item) { return item.lid == 0; });
     return offer;
+}
+
+std::string StoreData::PriceText() const {
+    if (type == StoreType::Coin) return WithThousands(static_cast<int>(cost));
+    std::string text = fmt::format("${:.2f}", cost);
+    if (fieldType == FieldType::Package) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
 }
 
 std::vector<StoreData> GemOffers(const std::vector<ShopPackageData>& packages, bool isAdAvailable) {

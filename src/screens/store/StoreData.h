@@ -25,6 +25,9 @@ struct StoreData {
 
     static StoreData Of(const ShopPackageData& package);
 
+    /// As its button shows it: gems for coins, "$1.5" for a gem pack, and "$1.50" for a package.
+    [[nodiscard]] std::string PriceText() const;
+
     /// What the offer gives.
     StoreType type = StoreType::Gem;
     FieldType fieldType = FieldType::Normal;

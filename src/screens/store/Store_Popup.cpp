@@ -6,10 +6,9 @@
 #include "platform/inject/Container.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
+#include "screens/store/GemExchange.h"
 #include "screens/store/UiStoreGroupSlot.h"
-#include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
-#include "server/protocol/Packets.h"
 #include "server/store/ReceiptOutbox.h"
 
 namespace glacet {
@@ -42,13 +41,10 @@ void Store_Popup::BuyItem(std::string_view storeId, std::string lid, Action<bool
 }
 
 void Store_Popup::ExchangeByJewel(std::string type, std::string lid) {
-    Protocols::Exchange packet;
-    packet.calltype = std::move(type);
-    packet.target_id = std::move(lid);
-    CoreServices::Net()->Send(packet)->Subscribe(CoreServices::Data(), [](const NetMgr::Result& result) {
-        if (!result.IsSuccess()) return LogError("Fail Net Request: {}", result.GetReturnCode());
-        CoreServices::Data()->SetPlayerChanges(result);
-    });
+    ExchangeGems(std::move(type), std::move(lid))
+        ->Subscribe(CoreServices::Data(), [](const NetResult& result) {
+            if (!result.IsSuccess()) LogError("Fail Net Request: {}", result.GetReturnCode());
+        });
 }
 
 std::vector<Store_Popup::ShopDataGroup> Store_Popup::GroupIntoLines(const std::vector<StoreData>& offers) {

@@ -20,7 +20,7 @@ void UiPackageSlot::Configure(const Properties& properties) {
 void UiPackageSlot::Init(const StoreData& data) {
     _data = data;
     _count_Text->text = WithThousands(data.count);
-    _cost_Text->text = fmt::format("${:.2f}", data.cost);
+    _cost_Text->text = data.PriceText();
     for (std::size_t index = 0; index < _items.size(); ++index) {
         const bool isUsed = index < data.packageItems.size();
         _items[index]->Object().SetActive(isUsed);

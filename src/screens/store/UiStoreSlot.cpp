@@ -24,14 +24,6 @@ std::vector<SpriteRef> ReadSprites(const Properties& properties, std::string_vie
     return sprites;
 }
 
-/// Up to two decimals: "$4.99", "$1.5", "$2".
-std::string ShortPrice(float dollars) {
-    std::string text = fmt::format("${:.2f}", dollars);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 void UiStoreSlot::Configure(const Properties& properties) {
@@ -71,10 +63,9 @@ void UiStoreSlot::ShowAdOffer() {
 }
 
 void UiStoreSlot::ShowPricedOffer() {
-    const bool costsGems = _data.type == StoreType::Coin;
     _count_Text->text = WithThousands(_data.count);
-    _currency_Image->Object().SetActive(costsGems);
-    _cost_Text->text = costsGems ? WithThousands(static_cast<int>(_data.cost)) : ShortPrice(_data.cost);
+    _currency_Image->Object().SetActive(_data.type == StoreType::Coin);
+    _cost_Text->text = _data.PriceText();
 }
 
 SpriteRef UiStoreSlot::GetGoodsSprite(StoreType type, StoreData::ValueStep step) const {

@@ -18,6 +18,7 @@ namespace glacet {
 namespace {
 
 constexpr int kSlotsOfPopup = 3;
+constexpr const char* kUnknownColor = "CollectAnyGem";
 
 ClearType TypeOfLevel(std::string_view level) {
     const auto& levels = CoreServices::Data()->LevelDataDic;
@@ -50,7 +51,10 @@ void UiMissionGoalSlot::Init(std::string_view level, int count, int order) const
 }
 
 void UiMissionGoalSlot::InitSprite(std::string_view level, int order) const {
-    InitSprite(TypeOfLevel(level), order);
+    const ClearType type = TypeOfLevel(level);
+    // A level draws its colours as it loads. Until then the list is that of the level before.
+    if (type == ClearType::Collect) return ShowPicture(kUnknownColor);
+    InitSprite(type, order);
 }
 
 void UiMissionGoalSlot::Init(const ClearConditionItem& goal, int count) const {
@@ -64,7 +68,10 @@ void UiMissionGoalSlot::InitSprite(const ClearConditionItem& goal) const {
 }
 
 void UiMissionGoalSlot::InitSprite(ClearType type, int order) const {
-    const std::string name = GetSpriteName(type, order);
+    ShowPicture(GetSpriteName(type, order));
+}
+
+void UiMissionGoalSlot::ShowPicture(const std::string& name) const {
     _mission_image->Object().SetActive(!name.empty());
     if (_caption_Go) _caption_Go->SetActive(name.empty());
     if (!name.empty()) _mission_image->sprite = ResMgr::GetSprite(name);

@@ -23,7 +23,8 @@ class UiMissionGoalSlot final : public Component {
 public:
     void Configure(const Properties& properties) override;
 
-    /// For a level of the catalogue; of several kinds of goal it shows the first. A count of 0 is not shown.
+    /// For a level that has yet to start; of several kinds of goal it shows the first. A count of 0 is not
+    /// shown.
     void Init(std::string_view level, int count, int order) const;
     void InitSprite(std::string_view level, int order) const;
 
@@ -43,6 +44,7 @@ public:
 
 private:
     void InitSprite(ClearType type, int order) const;
+    void ShowPicture(const std::string& name) const;
     void InitTexts(ClearType type, int count) const;
 
     Image* _mission_image = nullptr;

@@ -1,5 +1,6 @@
 #include "ads/AdsTest.h"
 #include "ads/analytics/AnalyticsEvents.h"
+#include "ads/analytics/AnalyticsService.h"
 #include "ads/analytics/OmbrixAnalytics.h"
 #include "ads/analytics/OmbrixAnalyticsManager.h"
 #include "ads/legacy/OmbrixAnalyticsTest.h"
@@ -190,6 +191,28 @@ TEST_F(AnalyticsTest, TheTestComponentsSendTheirMadeUpLevel) {
     EXPECT_THAT(AcceptedEvents(),
                 ElementsAre("session_start", R"(level_start Param1="LvStart")",
                             R"(level_clear ClearType="Best" Score=10000)", "purchase Item1=3.99"));
+}
+
+TEST_F(AnalyticsTest, ARestoredEventWithoutANameDoesNotHoldUpTheRest) {
+    StartSession();
+    dataFolder.Write(QueueFile(), R"([{"Index":1},{"Index":2,"EventData":{"ev_name":"saved"}}])");
+    StartAnotherSession();
+    Fire(DailySpinEvent{"normal"});
+    RunFor(1);
+    EXPECT_THAT(AcceptedEvents(), ElementsAre("registered", "saved", R"(daily_spin source="normal")"));
+}
+
+TEST_F(AnalyticsTest, APurchaseGoesOutUnderItsOwnNameAndARegistrationOnce) {
+    StartSession();
+    AnalyticsService service;
+    service.Initialize();
+    RunFor(0.5);
+
+    service.LogIAPEvent("other", Ombrix::Analytics::EventArgList{{"price", 1.5}}, Product{}, false);
+    service.LogRegisteredInGameEvent();
+    service.LogRegisteredInGameEvent();
+    RunFor(1);
+    EXPECT_THAT(AcceptedEvents(), ElementsAre("registered", "purchase price=1.5", "registered_ingame"));
 }
 
 }  // namespace

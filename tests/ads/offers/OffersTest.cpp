@@ -148,5 +148,17 @@ TEST_F(AdTimerDataTest, AfterThePeriodEachCheckGivesOneChargeBack) {
     EXPECT_EQ(timer.GetCurAbleCnt(), 0);
 }
 
+TEST_F(OffersTest, ClaimsThatOverlapEachAnswerTheirOwnCaller) {
+    LogIn();
+    std::vector<std::pair<int, bool>> answers;
+    for (const AdsEventType offer : {GEM_STORE, OPTION_LOBBY}) {
+        Catalogue().RequestAdsReward(offer, {this, [&answers, offer](bool isAccepted, int, const auto&) {
+                                                 answers.emplace_back(static_cast<int>(offer), isAccepted);
+                                             }});
+    }
+    RunFor(0.5);
+    EXPECT_THAT(answers, testing::UnorderedElementsAre(std::pair{4, true}, std::pair{8, false}));
+}
+
 }  // namespace
 }  // namespace glacet

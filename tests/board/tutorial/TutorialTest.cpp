@@ -13,7 +13,7 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
-#include "screens/play/LevelScreens.h"
+#include "screens/Screens.h"
 #include "server/protocol/Converters.h"
 #include "support/BoardTest.h"
 
@@ -27,7 +27,7 @@ protected:
     explicit Tutorial(RuntimeOptions runtimeOptions = {}) : BoardTest(std::move(runtimeOptions)) {
         StartFrameworkAlone();
         RegisterAdsComponents();
-        RegisterLevelScreenComponents();
+        RegisterScreenComponents();
         screen = Instantiate(TutorialScreen::kTemplate)->GetComponent<TutorialScreen>();
         manager->SceneState = State::Play;
         GameEngine::Flags->IsTutorial = true;

@@ -3,7 +3,7 @@
 #include "framework/app/CoreServices.h"
 #include "platform/ui/Button.h"
 #include "screens/lobby/LobbyTest.h"
-#include "screens/lobby/UiStageBg.h"
+#include "screens/lobby/Stages.h"
 #include "server/player/DataMgr.h"
 
 namespace glacet {
@@ -68,7 +68,7 @@ TEST_F(LevelMapTest, PagesBeyondTheCatalogueAreEmptyAndTheSceneryGoesRound) {
     EXPECT_FALSE(Drive("click Level_61"));
     EXPECT_FALSE(Drive("click keyInfo_Button"));
 
-    for (int page = 5; page < UiStageBg::kSceneryCount; ++page) ASSERT_TRUE(Drive("click next_Button"));
+    for (int page = 5; page < Stages::kSceneryCount; ++page) ASSERT_TRUE(Drive("click next_Button"));
     EXPECT_THAT(Scenery(), ElementsAre("Map_Stage032_edit", "MapOil", "stage32_before"));
     ASSERT_TRUE(Drive("click next_Button"));
     EXPECT_THAT(Scenery(), ElementsAre("Map_Stage001_edit", "MapOil", "stage01_before"));

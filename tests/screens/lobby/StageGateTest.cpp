@@ -2,6 +2,7 @@
 
 #include "framework/app/CoreServices.h"
 #include "framework/ui/UiMgr.h"
+#include "platform/net/HttpClient.h"
 #include "screens/gates/StageLock_Popup.h"
 #include "screens/gates/StageStatus_Popup.h"
 #include "screens/lobby/LobbyTest.h"
@@ -141,6 +142,15 @@ TEST_F(StageGateTest, TheStatusPopupCallsBackWhenItCloses) {
     CoreServices::Ui()->OpenPopup<StageStatus_Popup>(UiType::StageStatus, param);
     EXPECT_TRUE(Drive("# shows: Treasure box opened\n# shows: Collect\nclick Collect_Button"));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(StageGateTest, APressBetweenTheTwoRepliesSendsNothing) {
+    EnterAs("guest", {"start_level=16"});
+    HttpClient::Current().HoldReplies("ma_open_tbox", 3);
+    ASSERT_TRUE(
+        Drive("click BuyUnlock_Button\nclick BuyUnlock_Button\nwait 8\nexpect /ui [\"LobbySceneUi\"]"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "target_count"), ElementsAre("3"));
+    EXPECT_THAT(Sent("ma_open_tbox", "tid"), ElementsAre("2"));
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ TEST(StoreOffers, APackageLeavesOutItsEmptyPlaces) {
     EXPECT_THAT(offer.packageItems, ElementsAre(testing::FieldsAre(5, 2)));
 }
 
+TEST(StoreOffers, OnlyAPackagesPriceKeepsItsZeros) {
+    EXPECT_EQ(StoreData::Of({.Price = 1.5f}).PriceText(), "$1.50");
+    EXPECT_EQ(StoreData{.cost = 1.5f}.PriceText(), "$1.5");
+    EXPECT_EQ(StoreData{.cost = 10}.PriceText(), "$10");
+    EXPECT_EQ(CoinOffers().back().PriceText(), "559");
+}
+
 using StoreTest = LobbyTest;
 
 TEST_F(StoreTest, ARefusedExchangeChangesNothing) {

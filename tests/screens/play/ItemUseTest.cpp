@@ -156,5 +156,19 @@ TEST_F(ItemUseTest, AnItemThatHasRunOutIsOfferedForGems) {
                          until RunItem 1)"));
 }
 
+TEST_F(ItemUseTest, TheBoosterOfAnAdvertisementWaitsForABusyBoard) {
+    LaunchAt(kAllUnlocked);
+    ASSERT_TRUE(StartLevel());
+    EXPECT_TRUE(Drive(R"(click InGameItem_2
+                         click adButton
+                         wait 6
+                         click Close_Button
+                         wait 1
+                         expect /ui ["PlaySceneUi"]
+                         tap 12 3
+                         until RunItem 10
+                         # shows: Touch any single)"));
+}
+
 }  // namespace
 }  // namespace glacet

@@ -8,7 +8,9 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/Screen.h"
 #include "platform/inject/Container.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 #include "server/player/DataMgr.h"
 #include "support/LevelJourneyTest.h"
@@ -283,6 +285,18 @@ TEST_F(LevelFlowTest, ALevelWithSeveralKindsOfGoalShowsEach) {
                          until ready
                          # shows: Stars
                          # shows: 900)"));
+}
+
+TEST_F(LevelFlowTest, AColourToCollectIsShownOnlyOnceTheLevelHasDrawnIt) {
+    const auto pictureIn = [](const char* part) {
+        return Scene::Current().Find(part)->Find("mission_image")->GetComponent<Image>()->sprite->name;
+    };
+    LaunchAt(3);
+    ASSERT_TRUE(StartLevel());
+    EXPECT_EQ(pictureIn("Hud_InGame_Top"), StateAt("/board/goals/0/type"));
+
+    ASSERT_TRUE(Drive("click setting_Button\nclick Quit_Button\nclick Retry_Button"));
+    EXPECT_EQ(pictureIn("LevelStart"), "CollectAnyGem");
 }
 
 }  // namespace

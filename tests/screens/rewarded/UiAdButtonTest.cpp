@@ -1,7 +1,10 @@
+#include <climits>
+
 #include "ads/AdsTest.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "screens/legacy/AdGroup.h"
 #include "screens/rewarded/UiAdButton.h"
 #include "server/player/DataMgr.h"
 
@@ -59,6 +62,40 @@ TEST_F(UiAdButtonTest, TheRewardIsGrantedThoughTheClaimFailsAndTheButtonHasGone)
     ASSERT_TRUE(Drive("click Ad_Button\nwait 6"));
     button->Object().Destroy();
     EXPECT_TRUE(Drive("click Close_Button\nwait 1\nexpect /loading false\nexpect /player/coin 3400"));
+}
+
+TEST(AdRewardTest, ItsMovesAreANumberThatTheBoardCanTake) {
+    const auto moves = [](std::int64_t quantity) {
+        OmbrixAds::Data::Reward reward;
+        reward.Quantity = quantity;
+        return UiAdButton::AdReward{true, reward}.Moves();
+    };
+    EXPECT_EQ(moves(-3), 0);
+    EXPECT_EQ(moves(INT_MAX), 999);
+}
+
+using AdGroupTest = AdsTest;
+
+TEST_F(AdGroupTest, ItReportsTheClaimAndGrantsNothingItself) {
+    LogIn();
+    SceneObject* canvas = SceneObject::Create("Offer");
+    canvas->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* group = Instantiate("Widgets/AdGroup", canvas)->GetComponent<AdGroup>();
+    std::vector<bool> claims;
+    group->Init(AdsEventType::GEM_STORE, AdGroup::AreaType::START_POPUP, AdGroup::RewardType::GEM,
+                {this, [&claims](AdGroup&, bool isClaimed, const auto&) { claims.push_back(isClaimed); }});
+
+    // The offer has one charge.
+    EXPECT_TRUE(Drive(R"(# shows: x2
+                         click ad_btn
+                         wait 6
+                         click Close_Button
+                         wait 1
+                         click ad_btn
+                         wait 1
+                         # hides: STAND-IN
+                         expect /player/gem 50)"));
+    EXPECT_THAT(claims, ElementsAre(true, false));
 }
 
 }  // namespace

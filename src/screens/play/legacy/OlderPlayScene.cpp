@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "board/data/Config.h"
 #include "board/data/GameState.h"
+#include "board/view/t_util.h"
 #include "platform/core/Log.h"
-#include "platform/device/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 
@@ -13,8 +14,8 @@ namespace glacet {
 void GameMain::Start() {
     for (float depth = 0; const char* name : {"bg001", "Ingame_tile", "G1"}) {
         SceneObject* object = SceneObject::Create(name, &Object());
-        object->SetWorldPosition(AtDepth(Screen::Size() / 2, depth--));
         object->AddComponent<SpriteRenderer>()->sprite = FindSprite(name);
+        t_util::setSprPosition(object, CONST_VALUE::GAMESTAGE_X, CONST_VALUE::TOP_BAR, depth++);
     }
 }
 

@@ -1,0 +1,221 @@
+// The less travelled ways out of a level.
+#include <gmock/gmock.h>
+
+#include "framework/app/CoreServices.h"
+#include "framework/app/states/StateMgr.h"
+#include "framework/ui/UiMgr.h"
+#include "screens/result/InGameResult_Popup.h"
+#include "server/player/DataMgr.h"
+#include "support/LevelJourneyTest.h"
+
+namespace glacet {
+namespace {
+
+using testing::ElementsAre;
+
+class LevelEndTest : public LevelJourneyTest {
+protected:
+    static testing::AssertionResult QuitLevel() {
+        return Drive("click setting_Button\nclick Quit_Button\nuntil LevelFail");
+    }
+    static testing::AssertionResult LoseLevel() {
+        return Drive("play\nuntil InGameContinue\nclick Close_Button\nuntil LevelFail");
+    }
+};
+
+TEST_F(LevelEndTest, AWhaleThatRunsOutBringsTheOfferThoughMovesAreLeft) {
+    // Walled in, so that no match can reach it.
+    LaunchAt(3, {.changes = R"({"bomb_turn": "1"})",
+                 .lastRows = {"rK # . . . . . ."},
+                 .otherRows = "# # . . . . . ."});
+    ASSERT_TRUE(StartLevel());
+    EXPECT_TRUE(Drive(R"(play 1
+                         until InGameContinue
+                         expect /board/moves 19
+                         click Button-Buy
+                         until ready
+                         play 1
+                         expect /ui ["PlaySceneUi"]
+                         expect /board/moves 23)"));
+}
+
+TEST_F(LevelEndTest, ABoardWithoutAMoveFailsWithoutAnOffer) {
+    LaunchAt(3, {.lastRows = {"r g r # g r g #"}, .otherRows = "# # # # # # # #"});
+    ASSERT_TRUE(OpenLevelStart());
+    ASSERT_TRUE(
+        Drive("click Play_Button\nuntil LevelFail\nwait 2\nclick Close_Button\nuntil LobbySceneUi 1"));
+    EXPECT_THAT(Sent("ma_game_end", "result"), ElementsAre("fail"));
+}
+
+TEST_F(LevelEndTest, TheClearAndTheFailPopupSellThePackage) {
+    constexpr int kHammer = 2;
+    LaunchAt(3, FixtureLevel::WonByOneMove());
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive(R"(play
+                         until LevelClear
+                         click IAPBuy_Button
+                         click Buy_Button
+                         expect /player/gem 180
+                         click Next_Button
+                         click Play_Button
+                         until ready)"));
+    ASSERT_TRUE(QuitLevel());
+    ASSERT_TRUE(Drive("click IAPBuy_Button\nclick Buy_Button\nexpect /player/gem 310"));
+    EXPECT_THAT(Sent("ma_buy_jewel", "pid"), ElementsAre("1", "1"));
+    EXPECT_EQ(CoreServices::Data()->GetInGameItemCnt(kHammer), 9);
+}
+
+TEST_F(LevelEndTest, AResultThatIsRefusedOrLostLeavesTheSettingsAsTheWayOut) {
+    LaunchAt(3, FixtureLevel::WonByOneMove());
+    const auto playUntilTheResultIsSent = [this](const standin::Fault& fault) {
+        Backend().AddFault(fault);
+        ASSERT_TRUE(StartLevel());
+        ASSERT_TRUE(Drive("play\nuntil InGameResult\nwait 2"));
+    };
+    const auto leave = [] {
+        ASSERT_TRUE(Drive("expect /ui [\"PlaySceneUi\"]\nexpect /player/level 3"));
+        ASSERT_TRUE(QuitLevel());
+        ASSERT_TRUE(Drive("click Close_Button\nuntil LobbySceneUi 1"));
+    };
+
+    playUntilTheResultIsSent({.path = "ma_game_end",
+                              .kind = standin::Fault::Kind::Body,
+                              .times = 1,
+                              .body = R"({"return_code":7})"});
+    leave();
+
+    playUntilTheResultIsSent({.path = "ma_game_end", .times = 1});
+    ASSERT_TRUE(Drive("# shows: Connection Failed\nclick Yes_Button"));
+    leave();
+}
+
+TEST_F(LevelEndTest, AClearCountsAlsoWhenTheLevelIsLeftDuringItsResult) {
+    LaunchAt(3, FixtureLevel::WonByOneMove());
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("play\nuntil InGameResult"));
+    CoreServices::State()->Change(State::Lobby);
+    EXPECT_TRUE(Drive("wait 2\nexpect /ui [\"LobbySceneUi\"]\nexpect /player/level 4"));
+}
+
+TEST_F(LevelEndTest, AGateLeftShutAfterTheClearIsOfferedAgainInTheLobby) {
+    LaunchAt(15, {.moves = 3, .goal = "score 1", .stars = "20 800000 900000"});
+    ASSERT_TRUE(StartLevel());
+    EXPECT_TRUE(Drive(R"(play
+                         until LevelClear
+                         click Next_Button
+                         expect /ui ["PlaySceneUi","StageLock"]
+                         click Close_Button
+                         until LobbySceneUi 1
+                         expect /ui ["LobbySceneUi","StageLock"])"));
+}
+
+TEST_F(LevelEndTest, AKeyIsDueWithTheStarsThatReachItsThresholdInThePlayersOwnStage) {
+    const auto isKeyDue = [](int level, int stars) {
+        InGameResult_Popup::InGameResultParam param;
+        param.Level = level;
+        UiContainer* popup = CoreServices::Ui()->OpenPopup<InGameResult_Popup>(UiType::InGameResult, param);
+        return dynamic_cast<InGameResult_Popup&>(*popup->MainUi()).IsCheckkeyReward(stars);
+    };
+    // Fourteen stars, and the first key takes sixteen.
+    LaunchAt(15);
+    EXPECT_FALSE(isKeyDue(15, 1));
+    EXPECT_TRUE(isKeyDue(15, 2));
+    EXPECT_FALSE(isKeyDue(16, 99));
+
+    CoreServices::Data()->SetStageKey(1, 1);
+    EXPECT_FALSE(isKeyDue(15, 11));
+    EXPECT_TRUE(isKeyDue(15, 12));
+    CoreServices::Data()->SetStageKey(1, 3);
+    EXPECT_FALSE(isKeyDue(15, 99));
+}
+
+TEST_F(LevelEndTest, ALostLevelBringsAnInterstitialOnlyWhenItsRetryIsGivenUp) {
+    LaunchAt(11, {.moves = 1});
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(LoseLevel());
+    ASSERT_TRUE(Drive("click Close_Button\nuntil LobbySceneUi 1\n# hides: STAND-IN"));
+
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(LoseLevel());
+    EXPECT_TRUE(Drive(R"(click Retry_Button
+                         click Close_Button
+                         wait 4
+                         # shows: STAND-IN: Interstitial ad
+                         expect /app "Play"
+                         click Close_Button
+                         until LobbySceneUi 1)"));
+}
+
+TEST_F(LevelEndTest, AnInterstitialThatIsSlowToFailDoesNotEndTheNextLevel) {
+    LaunchAt(11, {}, "--set standin.mediation.fail_load=interstitial");
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("wait 10"));
+    ASSERT_TRUE(QuitLevel());
+    EXPECT_TRUE(Drive(R"(click Close_Button
+                         click Quit_Button
+                         click Retry_Button
+                         click Play_Button
+                         wait 10
+                         expect /ui ["PlaySceneUi"])"));
+}
+
+TEST_F(LevelEndTest, ByTheServersOwnRulesForcedAdsBeginWithTheClearOfLevelTen) {
+    const standin::BackendOptions rules;
+    LaunchAt(10, FixtureLevel::WonByOneMove(),
+             fmt::format(
+                 "--set {0}.banner_level={1} --set {0}.rectangle_level={2} --set {0}.interstitial_level={3}",
+                 "standin.backend", rules.bannerLevel, rules.rectangleLevel, rules.interstitialLevel));
+    ASSERT_TRUE(StartLevel());
+    EXPECT_TRUE(Drive(R"(# hides: STAND-IN
+                         play
+                         until LevelClear
+                         wait 1
+                         # shows: Rectangle ad
+                         click Next_Button
+                         click Play_Button
+                         until ready
+                         # shows: Banner ad
+                         play
+                         until LevelClear
+                         click Next_Button
+                         click Play_Button
+                         wait 4
+                         # shows: Interstitial ad
+                         click Close_Button
+                         until ready)"));
+}
+
+// An advertisement reports a moment after its cover has gone, and a quick finger gets in between.
+TEST_F(LevelEndTest, AContinueThatAnAdvertisementHasEarnedIsNeitherPaidForNorDeclined) {
+    for (const char* button : {"Button-Buy", "Close_Button"}) {
+        SCOPED_TRACE(button);
+        LaunchAt(1, {.moves = 1}, "--set clock.skip_seconds=600");
+        ASSERT_TRUE(StartLevel());
+        EXPECT_TRUE(Drive(fmt::format(R"(play
+                                         until InGameContinue
+                                         click Button-AdFree
+                                         wait 6
+                                         click Close_Button
+                                         click {}
+                                         until ready 5
+                                         expect /board/moves 3
+                                         expect /player/gem 50)",
+                                      button)));
+    }
+}
+
+TEST_F(LevelEndTest, NextRightAfterAnAdvertisementLeadsOnOnce) {
+    LaunchAt(15, FixtureLevel::WonByOneMove());
+    ASSERT_TRUE(StartLevel());
+    EXPECT_TRUE(Drive(R"(play
+                         until LevelClear
+                         click Ad_Button
+                         wait 6
+                         click Close_Button
+                         click Next_Button
+                         wait 1
+                         expect /ui ["PlaySceneUi","LevelClear","StageStatus"])"));
+}
+
+}  // namespace
+}  // namespace glacet
