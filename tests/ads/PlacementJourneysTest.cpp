@@ -30,6 +30,7 @@ public:
     static int Number(const std::string& pointer) { return StateAt(pointer).get<int>(); }
 
     static void StartLevel() {
+        GameEngine::Flags->IsTutorial = false;
         ASSERT_TRUE(Drive(fmt::format("{}click Play_Button\nuntil ready", kOpenLevel)));
     }
 

@@ -1,6 +1,9 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "ads/Ads.h"
+#include "board/data/Catalogues.h"
 #include "board/data/GameState.h"
 #include "board/data/HardCurrencyItemDataManager.h"
 #include "board/tutorial/ScriptedStep.h"
@@ -180,6 +183,61 @@ TEST_F(Tutorial, ThePupilGetsThroughEveryScriptedStep) {
         EXPECT_FALSE(GAME_STATE->MAGIC_TOOL_ON || GAME_STATE->HARD_CURRENCY_ON);
     }
     EXPECT_EQ(charges, 0);
+}
+
+class ShippedTutorial : public Tutorial {
+protected:
+    /// False if the level has no tutorial.
+    bool Begin(const LevelData& level) {
+        GLOBAL_QV->max_level = std::stoi(level.gid);
+        if (!manager->GetModel(GLOBAL_QV->max_level, 0)) return false;
+        Load(level);
+        return true;
+    }
+
+    /// A swap that makes no run ends its step all the same, so it is the move that tells.
+    void FollowToTheEnd() {
+        while (const std::optional<bot::Lesson> lesson = bot::CurrentLesson()) {
+            const std::string step = Step();
+            const int moves = Moves();
+            bot::MakeMove(*engine, lesson->taps);
+            Settle();
+            ASSERT_NE(Step(), step);
+            ASSERT_EQ(Moves(), moves - (lesson->costsMove ? 1 : 0)) << step;
+        }
+        EXPECT_FALSE(GAME_STATE->MAGIC_TOOL_ON || GAME_STATE->HARD_CURRENCY_ON);
+    }
+
+    const std::vector<LevelData> levels = Catalogues::Load().levels;
+};
+
+TEST_F(ShippedTutorial, EveryStepWorksOnItsLevelWhateverGemsAreDrawn) {
+    constexpr int kDraws = 3;
+    for (const LevelData& level : levels) {
+        SCOPED_TRACE("level " + level.gid);
+        for (int draw = 0; draw < kDraws && Begin(level); ++draw) {
+            ASSERT_NE(Step(), "over");
+            ASSERT_NO_FATAL_FAILURE(FollowToTheEnd());
+        }
+    }
+}
+
+TEST_F(ShippedTutorial, EveryObstacleIsShownWhereItFirstAppears) {
+    std::set<std::string> met;
+    for (const LevelData& level : levels) {
+        std::string pictures;
+        if (const auto* steps = manager->GetModel(std::stoi(level.gid), 0)) {
+            const auto folder = Runtime::Current().Options().assetsDir / "ui/Prefabs/Tutorial";
+            for (const TutorialModel& step : *steps)
+                pictures += Files::ReadText(folder / (step.IconID + ".xml")).value_or("");
+        }
+        const std::string obstacleLayer = Split(level.map_data, '+').at(2);
+        for (const std::string& code : Split(ReplaceAll(obstacleLayer, "/", ","), ',')) {
+            if (code == "0" || !met.insert(code).second) continue;
+            EXPECT_THAT(pictures, testing::HasSubstr(code)) << "at level " << level.gid;
+        }
+    }
+    EXPECT_THAT(met, testing::SizeIs(15));
 }
 
 class TutorialOnAWideScreen : public Tutorial {

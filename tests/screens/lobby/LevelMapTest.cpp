@@ -52,8 +52,8 @@ TEST_F(LevelMapTest, OpensOnThePlayersStageAndTurnsItsPages) {
 
 TEST_F(LevelMapTest, CountsStarsTowardsTheNextKey) {
     EnterAs("guest");
-    const std::pair<int, const char*> cases[] = {{0, "0/16"},   {15, "15/16"}, {16, "16/26"},
-                                                 {35, "35/36"}, {36, "36/36"}, {45, "36/36"}};
+    const std::pair<int, const char*> cases[] = {{0, "0/16"},   {15, "15/16"}, {16, "16/22"},
+                                                 {31, "31/32"}, {32, "32/32"}, {45, "32/32"}};
     for (const auto& [stars, text] : cases) {
         CoreServices::Data()->SetStarPoint(1, stars, 0);
         ASSERT_TRUE(Drive("click home_Button"));

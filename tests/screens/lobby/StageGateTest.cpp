@@ -42,7 +42,7 @@ TEST_F(StageGateTest, ThreeKeysOpenItForNothingAndItStaysOpen) {
     EXPECT_TRUE(Drive(R"(expect /player/level 16
                          expect /ui ["LobbySceneUi"]
                          click prev_Button
-                         # shows: 36/36)"));
+                         # shows: 32/32)"));
 }
 
 TEST_F(StageGateTest, MissingKeysCostThreeGemsEach) {
