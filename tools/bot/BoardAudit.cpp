@@ -21,6 +21,8 @@ constexpr float kPixelTolerance = 0.5f;
 std::string_view WhatIsWrongWithObstacleOf(const BaseGem& gem) {
     if (const BaseObstacleObject* obstacle = gem.obstacleObject) {
         if (obstacle->IsDestroy) return "has an obstacle that is gone";
+        if (!obstacle->Skin()) return "has an obstacle without a sprite";
+        if (obstacle->LocksPiece() && gem.switchable) return "has slipped from its obstacle's grip";
         return obstacle->GridCell() == gem.GridCell() ? "" : "has an obstacle of another cell";
     }
     const bool isBlocker = gem.color == GEM_TYPE::OBSTACLE_COLOR && gem.color != gem.getType();

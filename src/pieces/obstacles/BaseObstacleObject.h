@@ -29,6 +29,10 @@ public:
     [[nodiscard]] const GemModel* getModel() const { return _model; }
     [[nodiscard]] bool Is(std::string_view code) const { return _model->gem_type == code; }
     [[nodiscard]] Cell GridCell() const { return {row, col}; }
+    /// Whether it keeps its piece from being swapped.
+    [[nodiscard]] virtual bool LocksPiece() const { return false; }
+    /// Null for a manager, and once the obstacle has faded.
+    [[nodiscard]] SceneObject* Skin() const { return _skins.empty() ? nullptr : _skins.front().Get(); }
 
     // The phases of a turn.
     /// A move has been spent.
@@ -88,7 +92,6 @@ protected:
 
     /// Adds a sprite on the obstacle's cell.
     SceneObject* AddSprite(std::string_view name, float depth = Depth::kObstacle);
-    [[nodiscard]] SceneObject* Skin() const { return _skins.empty() ? nullptr : _skins.front().Get(); }
     /// Makes the sprite move, and go, with that of the piece. `lift` is in board units, upwards.
     void RideGem(float lift = 0);
     AnimatedSprite* PlayEffect(std::string_view clip, float depth = Depth::kHighEffect) const;

@@ -7,6 +7,9 @@
 namespace glacet {
 
 class CellObstacle : public BaseObstacleObject {
+public:
+    [[nodiscard]] bool LocksPiece() const override { return !_traits.canSwap; }
+
 protected:
     struct Traits {
         bool canSwap = false;

@@ -20,6 +20,9 @@ private:
 /// A cover that keeps its gem from being swapped, and lends it a point of health with which to outlive the
 /// hit.
 class GrippingCover : public CoverObstacle {
+public:
+    [[nodiscard]] bool LocksPiece() const override { return true; }
+
 protected:
     using CoverObstacle::CoverObstacle;
 

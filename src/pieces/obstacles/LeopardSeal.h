@@ -11,6 +11,7 @@ class LeopardSeal final : public BaseObstacleObject {
 public:
     explicit LeopardSeal(const b_object& obj) : BaseObstacleObject(obj), _random(Random::Shared().Fork()) {}
 
+    [[nodiscard]] bool LocksPiece() const override { return true; }
     void startTurn() override;
     void moveObject() override;
     void checkTurn() override { _hold.Release(); }

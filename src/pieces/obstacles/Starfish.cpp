@@ -18,7 +18,6 @@ void Starfish::blockSwitch() {
         // A piece in the middle of a swap may yet have to slide back.
         if (!gem || gem->isSelect) return;
         _beforeGem = gem;
-        _wasSwitchable = gem->switchable;
     }
     if (!gem) return;
     gem->switchable = false;
@@ -31,7 +30,7 @@ void Starfish::Release() {
     if (!gem || gem->isDestroy) return;
     if (gem->obstacleObject == this) gem->obstacleObject = nullptr;
     if (gem->obstacleObject) {
-        gem->switchable = _wasSwitchable;
+        gem->switchable = !gem->obstacleObject->LocksPiece();
     } else {
         gem->switchable = gem->getModel()->switchable;
         if (!gem->movingDelayChecking) _engine->CheckBringDown(gem);

@@ -10,6 +10,7 @@ class Starfish final : public BaseObstacleObject {
 public:
     using BaseObstacleObject::BaseObstacleObject;
 
+    [[nodiscard]] bool LocksPiece() const override { return true; }
     void moveObject() override { blockSwitch(); }
     void checkTurn() override { blockSwitch(); }
 
@@ -21,7 +22,6 @@ private:
 
     /// The piece that is locked. `_gem` stays null, since the starfish follows none.
     BaseGem* _beforeGem = nullptr;
-    bool _wasSwitchable = true;
 };
 
 }  // namespace glacet
