@@ -75,6 +75,16 @@ TEST_F(BoardArming, CancellingRestoresTheBoardButNotOnceAnItemHasBeenTapped) {
                                    "End item 1"));
 }
 
+TEST_F(BoardArming, AGemThatABoosterUncoversDoesNotStayDim) {
+    Load("* ? gW \n g| r");
+    const BaseGem* gem = GemAt({14, 2});
+    engine->RunInGameMagicItem(kRowPick);
+    EXPECT_LT(AlphaAt(gem->GridCell()), 1);
+    Tap({15, 1});
+    Settle();
+    EXPECT_EQ(AlphaAt(gem->GridCell()), 1);
+}
+
 TEST_F(BoardArming, NothingIsArmedThatIsUnknownLockedOrComesInMidTurn) {
     Load("r r g r");
     engine->RunInGameMagicItem(77);

@@ -5,6 +5,7 @@
 #include "board/data/GemType.h"
 #include "board/data/SoundType.h"
 #include "board/grid/IceContainer.h"
+#include "pieces/obstacles/BaseObstacleObject.h"
 #include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/BoardTest.h"
@@ -99,6 +100,18 @@ TEST_F(BoardGrid, PiecesFallPastHolesAndRocksAndAColumnRefillsBelowABlockedTop) 
     EXPECT_EQ(CodeAt({13, 0}), SKIP_BLOCK);
     EXPECT_NE(GemAt({1, 0}), nullptr);
     EXPECT_GT(audio.Count(SOUND_TYPE::BLOCK_FALL), 0);
+}
+
+TEST_F(BoardGrid, AColumnWithoutRoomAboveTheBoardRefillsAtItsFirstOpenCell) {
+    Load("rW \n" + FullOf("#", Config::START_ROW) + "? r r \n" + FullOf("?", Config::ROW - 1));
+    engine->destroyGems({GemAt({8, 0})}, false);
+    Frames(2);
+    ASSERT_TRUE(GemAt({8, 0}) && GemAt({8, 0})->isMoving);
+    EXPECT_TRUE(GemAt({8, 0})->obstacleObject->Skin()->GetComponent<SpriteRenderer>()->IsEnabled());
+
+    const BaseGem* red = GemAt({8, 1});
+    Settle();
+    EXPECT_TRUE(red->isDestroy) << "the new gem has landed in a run";
 }
 
 TEST_F(BoardGrid, EvenInThreeColorsAFinaleStopsFeedingItself) {

@@ -74,6 +74,8 @@ void GameEngine::UseMagicTool(Cell cell) {
     level.press.isSpent = true;
     GLOBAL_QV->isTouchGem = 0;
     PauseInput();
+    // Before the tool fires, for a piece that has been hit takes no highlight and would stay dim.
+    RestoreObstacles(level);
     booster.tool->showArea(cell.row, cell.col);
     booster.tool->setPosition(cell.row, cell.col);
     booster.tool->execute();
@@ -87,7 +89,6 @@ void GameEngine::UseMagicTool(Cell cell) {
     if (!GLOBAL_QV->isTutorial) _streams->usedMagicItem.OnNext(booster.iid);
     PlaySound(SOUND_TYPE::USE_ITEM);
     PlaySound(SOUND_TYPE::ITEM_EXPLODE);
-    RestoreObstacles(level);
 }
 
 void GameEngine::CancelMagicItem() {

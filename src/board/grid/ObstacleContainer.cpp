@@ -40,7 +40,9 @@ BaseObstacleObject* ObstacleContainer::CreateNewObject(int row, int col) {
     const std::string code = std::move(queue.back());
     queue.pop_back();
     BaseObstacleObject* obstacle = GEM_TYPE::IsObstacle(code) ? createObject(row, col, code) : nullptr;
-    if (obstacle) obstacle->execute();
+    if (!obstacle) return nullptr;
+    obstacle->execute();
+    obstacle->setRender(obstacle->GridCell().IsVisible());
     return obstacle;
 }
 

@@ -31,12 +31,22 @@ void FlyAway(const GemList& gems, Vec2 target, GameEngine* engine, CombineGemFac
     });
 }
 
+/// Gems whose covers took the hit for them may join runs again, as they do after a blast.
+void Release(const GemList& uncovered, GameEngine* engine) {
+    if (uncovered.empty()) return;
+    engine->HoldTurnFor(kFlightSeconds, [engine, uncovered] {
+        for (BaseGem* gem : uncovered) gem->Checked = false;
+        engine->checkCombo(uncovered);
+    });
+}
+
 }  // namespace
 
 void ColorClear::Fire(GameEngine* engine, CombineGemFactory* factory) const {
     const bool isBooster = !source;
     GemList bombs;
     GemList leaving;
+    GemList uncovered;
     const BaseGem* lastTaken = nullptr;
     int score = 0;
     bool breaksIce = false;
@@ -53,11 +63,16 @@ void ColorClear::Fire(GameEngine* engine, CombineGemFactory* factory) const {
         breaksIce = breaksIce || isOnIce || (gem->clearCondition && !isBooster);
         gem->Checked = !isBooster;
         Hit(gem, factory);
-        if (gem->health <= 0 || isBooster) leaving.push_back(gem);
+        if (gem->health <= 0 || isBooster) {
+            leaving.push_back(gem);
+        } else if (gem->hasObstacle) {
+            uncovered.push_back(gem);
+        }
         lastTaken = gem;
     }
 
     FlyAway(leaving, centre, engine, factory);
+    Release(uncovered, engine);
     if (lastTaken) engine->SetTotalScore(lastTaken, score, color);
     engine->destroyGems(std::move(bombs), isBooster);
     engine->PlaySound(SOUND_TYPE::BREAK_BLOCK);

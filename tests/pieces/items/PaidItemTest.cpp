@@ -137,5 +137,15 @@ TEST_F(PaidItemTest, AnItemThatIsUnknownLockedOrNotOwnedIsNotArmed) {
     }
 }
 
+TEST_F(PaidItemTest, AnItemThatNoPieceTakesIsPutDownUnchargedAtItsFirstTap) {
+    int charges = 0;
+    engine->RxUsedInGameItem().Subscribe(this, [&](int) { ++charges; });
+    Load("r ? D");
+    Use(kNet, {15, 0});
+    EXPECT_FALSE(GAME_STATE->HARD_CURRENCY_ON);
+    EXPECT_EQ(ended, std::vector{kNet});
+    EXPECT_EQ(charges, 0);
+}
+
 }  // namespace
 }  // namespace glacet

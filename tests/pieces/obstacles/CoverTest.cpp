@@ -132,5 +132,33 @@ TEST_F(CoverTest, ARunDefusesAWhaleOnItsLastMoveAndShowsAGemThatOutlivesIt) {
     EXPECT_TRUE(GemAt({15, 0})->IsShown());
 }
 
+TEST_F(CoverTest, ACoveredGemThatHasPassedTwoStarfishCanBeSwappedAgain) {
+    // The upper starfish comes from the queue, and so lets the gem go only after the lower one has seized it.
+    std::string picture = "rJ \n F \n ? \n F";
+    for (int row = 2; row < kGridRows; ++row) picture += "\n ?";
+    Load(picture);
+    for (int fall = 0; fall < 4; ++fall) {
+        Hit({15, 0});
+        Settle();
+    }
+    EXPECT_EQ(ObstacleAt({2, 0}), OBSTACLE_JELLYFISH);
+    EXPECT_TRUE(GemAt({2, 0})->switchable);
+}
+
+TEST_F(CoverTest, AGemThatAWildcardHasUncoveredJoinsARunInTheSameTurn) {
+    Load("? r r \n rW \n ? \n ? \n ? \n ? \n ? \n ? ? r \n ? r ? ? * r");
+    const BaseGem* uncovered = GemAt({8, 0});
+    Play({15, 4}, {15, 5});
+    EXPECT_TRUE(uncovered->isDestroy);
+}
+
+TEST_F(CoverTest, NoObstacleIsMadeOnAHoleOrAnEmptyCell) {
+    LoadWithMoves("", "_W ? ? ?", "? ? ? ?", "#L #R =I ?");
+    EXPECT_EQ(CellsWith("").size(), kVisibleCells.size());
+    Move();
+    EXPECT_FALSE(GemAt({15, 0})->canPop);
+    EXPECT_FALSE(Sprite("O_SeaWeed"));
+}
+
 }  // namespace
 }  // namespace glacet
