@@ -76,8 +76,8 @@ TEST_F(BoardArming, CancellingRestoresTheBoardButNotOnceAnItemHasBeenTapped) {
 }
 
 TEST_F(BoardArming, AGemThatABoosterUncoversDoesNotStayDim) {
-    Load("* ? gW \n g| r");
-    const BaseGem* gem = GemAt({14, 2});
+    Load("* ? gW \n ? \n g| r");
+    const BaseGem* gem = GemAt({13, 2});
     engine->RunInGameMagicItem(kRowPick);
     EXPECT_LT(AlphaAt(gem->GridCell()), 1);
     Tap({15, 1});
