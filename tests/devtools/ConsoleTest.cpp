@@ -50,8 +50,9 @@ TEST_F(Console, AnswersEachLineInTheLog) {
 
 TEST_F(Console, OpensByItsKeyListsItsCommandsAndSharesTheLog) {
     Launch();
-    ASSERT_TRUE(Drive(R"(until TitleSceneUi
-        key `
+    ASSERT_TRUE(Drive("until TitleSceneUi"));
+    const auto before = SharedLogs();
+    ASSERT_TRUE(Drive(R"(key `
         type `
         key Return
         # shows: resetconsent (no argument): Reset Consent
@@ -62,9 +63,12 @@ TEST_F(Console, OpensByItsKeyListsItsCommandsAndSharesTheLog) {
         key Escape
         # hides: Debug console)"));
 
-    ASSERT_THAT(SharedLogs(), testing::SizeIs(1));
-    EXPECT_THAT(SharedLogs()[0].stem(), testing::MatchesRegex("..-..-....--..-..-.."));
-    const std::string shared = *Files::ReadText(SharedLogs()[0]);
+    std::vector<std::filesystem::path> added;
+    std::ranges::copy_if(SharedLogs(), std::back_inserter(added),
+                         [&](const auto& file) { return std::ranges::find(before, file) == before.end(); });
+    ASSERT_THAT(added, testing::SizeIs(1));
+    EXPECT_THAT(added[0].stem(), testing::MatchesRegex("..-..-....--..-..-.."));
+    const std::string shared = *Files::ReadText(added[0]);
     EXPECT_THAT(shared, HasSubstr("setaspect (one number): Set aspect ratio condition for ad banner\n"));
     EXPECT_THAT(shared, testing::EndsWith("Share logs\n"));
 }

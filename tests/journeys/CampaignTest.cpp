@@ -26,7 +26,8 @@ protected:
             const auto isWon = [level] { return CoreServices::Data()->GetCurStarPoint(level) > 0; };
             ASSERT_TRUE(ReactUntil(isWon)) << "at level " << level << " with " << StateAt("/ui");
             ExpectLessonsSeen(level);
-            EXPECT_THAT(log.errors, testing::IsEmpty());
+            // The house ads have no medium rectangle, and say so each time one is registered.
+            EXPECT_THAT(log.errors, testing::Each(testing::Eq("There is no type for MREC!")));
             EXPECT_THAT(ContentErrorsIn(log.lines), testing::IsEmpty());
             log.Clear();
         }

@@ -39,6 +39,10 @@ struct AudioDevice::Loaded {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    // This runs on a thread that SDL did not start, so SDL frees the thread's error text only when told to.
+    struct ThreadCleanup {
+        ~ThreadCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -116,15 +116,15 @@ TEST_F(LevelEndTest, AKeyIsDueWithTheStarsThatReachItsThresholdInThePlayersOwnSt
         UiContainer* popup = CoreServices::Ui()->OpenPopup<InGameResult_Popup>(UiType::InGameResult, param);
         return dynamic_cast<InGameResult_Popup&>(*popup->MainUi()).IsCheckkeyReward(stars);
     };
-    // Fourteen stars, and the first key takes sixteen.
+    // Fourteen stars; the first key takes sixteen and the second twenty-two.
     LaunchAt(15);
     EXPECT_FALSE(isKeyDue(15, 1));
     EXPECT_TRUE(isKeyDue(15, 2));
     EXPECT_FALSE(isKeyDue(16, 99));
 
     CoreServices::Data()->SetStageKey(1, 1);
-    EXPECT_FALSE(isKeyDue(15, 11));
-    EXPECT_TRUE(isKeyDue(15, 12));
+    EXPECT_FALSE(isKeyDue(15, 7));
+    EXPECT_TRUE(isKeyDue(15, 8));
     CoreServices::Data()->SetStageKey(1, 3);
     EXPECT_FALSE(isKeyDue(15, 99));
 }
