@@ -1,5 +1,8 @@
 /// What a frame costs, with and without drawing. The figures mean something only in a release build.
+#include <cmath>
+
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "platform/anim/AnimatedSprite.h"
 #include "platform/anim/Tween.h"

@@ -11,6 +11,10 @@ namespace glacet::Ombrix::CrossPromotion::inline Network::inline Protocols {
 class BaseRequestData {
 public:
     BaseRequestData(std::string key, std::string userId);
+    BaseRequestData(const BaseRequestData&) = default;
+    BaseRequestData(BaseRequestData&&) noexcept = default;
+    BaseRequestData& operator=(const BaseRequestData&) = default;
+    BaseRequestData& operator=(BaseRequestData&&) noexcept = default;
     virtual ~BaseRequestData() = default;
 
     [[nodiscard]] virtual FormFields ToDictionary() const { return _parameters; }

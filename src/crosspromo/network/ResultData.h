@@ -12,6 +12,8 @@ namespace glacet::Ombrix::CrossPromotion::inline Network {
 
 struct SessionResultData {
     struct Data {
+        // Provided, so that clang can tell that one can be made before the enclosing record is complete.
+        Data() {}  // NOLINT(modernize-use-equals-default)
         void MapJson(JsonMap& map);
 
         int banner_placement_ratio = 0;
@@ -26,6 +28,8 @@ struct SessionResultData {
 
 struct RequestResultData {
     struct AdData {
+        // Provided, so that clang can tell that one can be made before the enclosing record is complete.
+        AdData() {}  // NOLINT(modernize-use-equals-default)
         void MapJson(JsonMap& map);
         [[nodiscard]] bool IsEmpty() const { return resource_url.empty() && landing_destination.empty(); }
 
@@ -42,6 +46,8 @@ struct RequestResultData {
     };
 
     struct Data {
+        // Provided, so that clang can tell that one can be made before the enclosing record is complete.
+        Data() {}  // NOLINT(modernize-use-equals-default)
         void MapJson(JsonMap& map);
 
         std::optional<AdData> banner;

@@ -137,7 +137,7 @@ void Tween::Kill() {
 void detail::AdvanceTweens(double seconds) {
     auto& all = *tweens;
     // By index, and only up to the present end: a completion may start others.
-    for (std::size_t i = 0, count = all.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = all.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (all[i]->IsRunning()) all[i]->Advance(seconds);
     }
     std::erase_if(all, [](const auto& tween) { return !tween->IsRunning(); });

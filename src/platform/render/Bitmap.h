@@ -30,7 +30,9 @@ struct PixelRect {
                 std::min(bottom, other.bottom)};
     }
     [[nodiscard]] constexpr bool Contains(const PixelRect& other) const { return Within(other) == other; }
-    friend constexpr auto operator<=>(const PixelRect&, const PixelRect&) = default;
+    // The check mistakes the comparison that the compiler writes here for a null pointer.
+    friend constexpr auto operator<=>(const PixelRect&,
+                                      const PixelRect&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Somebody else's pixels, to be drawn into.

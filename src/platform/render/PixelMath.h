@@ -32,6 +32,8 @@ constexpr Pixel Over(Pixel front, Pixel back) {
 constexpr Pixel Premultiplied(Color color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const auto channel = [alpha](float value) {
+        // Never negative, so adding a half rounds.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<Pixel>(std::clamp(value, 0.0f, 1.0f) * alpha * 255 + 0.5f);
     };
     return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);

@@ -43,7 +43,7 @@ int UiAdButton::AdReward::Moves() const {
 void UiAdButton::Configure(const Properties& properties) {
     _reward_Image = properties.OptionalRef<Image>("AdReward_Image");
     _rewardCnt_Text = properties.OptionalRef<Text>("AdRewardCnt_Text");
-    _Msg_Text = properties.OptionalRef<Text>("AdMsg_Text");
+    _msg_Text = properties.OptionalRef<Text>("AdMsg_Text");
     _adButton = Object().GetComponentInChildren<Button>();
     if (!_adButton) return properties.ReportMistake("has no button");
     _adButton->OnClick.Add(this, &UiAdButton::Clk_ViewAds);
@@ -55,7 +55,7 @@ void UiAdButton::Init(const std::string& msg, CurrencyType currency, AdsEventTyp
     if (_reward_Image && !IconOf(currency).empty()) _reward_Image->SetSprite(IconOf(currency));
     if (_rewardCnt_Text)
         _rewardCnt_Text->text = WithThousands(AdsDataMgr::Instance()->GetAdsRewardCnt(_adsId));
-    if (_Msg_Text) _Msg_Text->text = msg;
+    if (_msg_Text) _msg_Text->text = msg;
     _adButton->SetInteractable(IsAvailable());
 }
 

@@ -51,7 +51,7 @@ private:
     Button* _adButton = nullptr;
     Image* _reward_Image = nullptr;
     Text* _rewardCnt_Text = nullptr;
-    Text* _Msg_Text = nullptr;
+    Text* _msg_Text = nullptr;
     Subject<AdReward> _rxViewAds;
     AdsEventType _adsId{};
     CurrencyType _currency{};

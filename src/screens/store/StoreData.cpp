@@ -59,6 +59,7 @@ std::string StoreData::PriceText() const {
 
 std::vector<StoreData> GemOffers(const std::vector<ShopPackageData>& packages, bool isAdAvailable) {
     std::vector<StoreData> offers;
+    offers.reserve(packages.size());
     for (const ShopPackageData& package : packages) offers.push_back(StoreData::Of(package));
     if (isAdAvailable) offers.push_back(ForAd(StoreType::Gem, 2, AdsEventType::GEM_STORE));
     offers.push_back(GemPack(4.99f, 50, "7", "glacet_gems_7", Step2, Recommend::Best));

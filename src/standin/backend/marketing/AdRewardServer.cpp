@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "standin/backend/Servers.h"
 #include "standin/backend/game/Account.h"
 
