@@ -38,6 +38,8 @@ TEST_F(Console, AnswersEachLineInTheLog) {
         {"showad 1 2", "\"showad\" takes one whole number"},
         {"showad 99999999999", "\"showad\" takes one whole number"},
         {"setaspect wide", "\"setaspect\" takes one number"},
+        {"setaspect -2", "The aspect ratio cannot be negative."},
+        {"showad 17", "The ad catalogue has no placement 17."},
         {"dpi 3", "\"dpi\" takes no argument"},
         {"fly", "There is no command \"fly\""},
     };
@@ -95,7 +97,9 @@ TEST_F(Console, ShowsAndClosesAdvertisements) {
     EXPECT_FALSE(IsShowing(AdType::Banner));
     ASSERT_TRUE(Drive("console setaspect 1.5 \n wait 1"));
     EXPECT_TRUE(IsShowing(AdType::Banner));
+    log.Clear();
     ASSERT_TRUE(Drive("console closebanner \n console showad 99 \n console showad 16 \n wait 1"));
+    EXPECT_TRUE(log.Contains("The ad catalogue has no placement 99."));
     EXPECT_FALSE(IsShowing(AdType::Banner));
     EXPECT_TRUE(IsShowing(AdType::MREC));
     ASSERT_TRUE(Drive("console closemrec"));

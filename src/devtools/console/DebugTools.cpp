@@ -62,6 +62,10 @@ void SetMove(int moves) {
 }
 
 void ShowAd(int placement) {
+    // The facade answers such a placement as not shown, and says nothing.
+    const auto* catalogue = OmbrixAds::AdsDataMgr::Instance();
+    if (!catalogue || catalogue->GetAdsType(placement) == Ombrix::Ads::AdType::None)
+        return LogWarning("The ad catalogue has no placement {}.", placement);
     Inject<IAdvertisementManager>().Show(static_cast<AdsEventType>(placement));
 }
 
@@ -71,6 +75,7 @@ void CloseAds() {
 }
 
 void SetAspect(float aspectRatio) {
+    if (aspectRatio < 0) return LogWarning("The aspect ratio cannot be negative.");
     Inject<IBannerConditionByResolution>().SetCondition(aspectRatio);
     Inject<IGameEventManager>().Fire(BannerSettingsUpdatedEvent{});
 }
