@@ -3,6 +3,7 @@
 
 #include "board/data/BlockData.h"
 #include "board/data/Catalogues.h"
+#include "board/data/Converters.h"
 #include "board/data/InGameItemData.h"
 #include "board/data/ItemData.h"
 #include "board/data/ItemDataManager.h"
@@ -33,6 +34,47 @@ TEST_F(BoardData, RecordsReadNumbersSentAsTextOrAsNumbers) {
 
     const Json picture = Json::parse(R"({"imgsrc": {"small": [1, 2]}})");
     EXPECT_EQ(ToJson(FromJson<Engine::InGameItemData>(picture))["imgsrc"], picture["imgsrc"]);
+}
+
+TEST_F(BoardData, LongConvertersReadTextAndNumbersAndNameTheirFailure) {
+    struct Case {
+        std::string_view json;
+        std::optional<std::int64_t> asText, asChoice;
+    };
+    // No value means that the reading fails.
+    const auto cases = std::to_array<Case>({
+        {"\"12\"", 12, 12},
+        {"12", 12, 12},
+        {"null", 0, 0},
+        {"\"9000000000\"", 9000000000, 9000000000},
+        {"\"many\"", {}, {}},
+        {"1.5", {}, {}},
+        {"true", {}, {}},
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const Json json = Json::parse(c.json);
+        const auto check = [&](auto read, std::optional<std::int64_t> expected) {
+            if (expected) {
+                EXPECT_EQ(read(json), *expected);
+            } else {
+                try {
+                    read(json);
+                    ADD_FAILURE() << "read without failing";
+                } catch (const MappingError& error) {
+                    EXPECT_STREQ(error.what(), "Cannot unmarshal type long");
+                }
+            }
+        };
+        check(Engine::ParseStringConverter::ReadJson, c.asText);
+        check(Engine::DecodingChoiceConverter::ReadJson, c.asChoice);
+    }
+
+    Json asText, asNumber;
+    Engine::ParseStringConverter::WriteJson(asText, 12);
+    Engine::DecodingChoiceConverter::WriteJson(asNumber, 12);
+    EXPECT_EQ(asText, "12");
+    EXPECT_EQ(asNumber, 12);
 }
 
 TEST_F(BoardData, LayoutCellsGiveCodeColorHealthAndGoal) {

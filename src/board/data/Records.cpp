@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/data/BlockData.h"
+#include "board/data/Converters.h"
 #include "board/data/InGameItemData.h"
 #include "board/data/ItemData.h"
 #include "board/data/LevelData.h"
@@ -10,7 +11,7 @@ namespace glacet {
 namespace {
 
 constexpr ParseStrToInt kIntFromText;
-constexpr ParseStringConverter kLongFromText;
+constexpr Engine::ParseStringConverter kLongFromText;
 
 struct VerbatimJson {
     static std::string ReadJson(const Json& json) { return json.dump(); }
