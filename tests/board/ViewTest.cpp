@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "board/view/t_util.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
@@ -24,6 +26,14 @@ TEST_F(BoardView, SpritesGetTheIdleAnimationOfTheirName) {
         }
         EXPECT_LT((smallest - test.smallest).Length(), 0.015f) << test.sprite;
     }
+}
+
+TEST(BoardSpriteTools, ATextIsSplitOnlyIntoThreeOrMorePieces) {
+    using testing::ElementsAre;
+    EXPECT_THAT(t_util::splitString("G1", ','), ElementsAre("G1", "0", "0"));
+    EXPECT_THAT(t_util::splitString("G1,2", ','), ElementsAre("G1,2", "0", "0"));
+    EXPECT_THAT(t_util::splitString("G1,2,", ','), ElementsAre("G1", "2", ""));
+    EXPECT_THAT(t_util::splitString("a:b:c:d", ':'), ElementsAre("a", "b", "c", "d"));
 }
 
 TEST_F(BoardView, OnlyPlayableCellsHaveTilesAndTheFinaleFadesThem) {

@@ -7,6 +7,7 @@
 #include "board/view/ObsAnim.h"
 #include "platform/anim/AnimatedSprite.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
 
@@ -148,6 +149,12 @@ void setEffectPositionWithSprite(SceneObject* effect, const SceneObject* sprite,
 
 void setEffectPositionWithSprite2(SceneObject* effect, const SceneObject* sprite, float depth) {
     if (sprite) Place(effect, sprite->WorldPosition().XY() + Vec2{Config::GEM_WIDTH * Scale(), 0}, depth);
+}
+
+std::vector<std::string> splitString(std::string_view text, char separator) {
+    std::vector<std::string> pieces = Split(text, separator);
+    if (pieces.size() > 2) return pieces;
+    return {std::string(text), "0", "0"};
 }
 
 }  // namespace glacet::t_util

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/grid/Cell.h"
 #include "platform/core/Math.h"
@@ -57,6 +58,9 @@ SceneObject* LoadAnimatedSprite(std::string_view name);
 AnimatedSprite* PlayEffect(std::string_view clip, Vec2 screenPosition, float depth = Depth::kEffect);
 /// The template of that name under "Font/", which is drawn in board units.
 SceneObject* Load2dkTextMesh(std::string_view name);
+
+/// The pieces of a text of three or more of them. Any other text comes back whole, followed by two zeros.
+std::vector<std::string> splitString(std::string_view text, char separator);
 
 /// To a point in board units.
 void set2dkPosition(SceneObject* object, float x, float y, float depth);
