@@ -55,7 +55,7 @@ void UiContainer::Exit() {
     CloseSubContainers();
 
     if (_context) _context->Object().SetActive(false);
-    if (_parentContainer) _parentContainer->RemoveSubContainer(*this);
+    if (_parentContainer) _parentContainer->RemoveSubConatiner(*this);
     LogInfo("SubContainerCnt: {}", _subContainers.size());
     if (_context) _context->Object().Destroy();
     _mainUi->EndLifetime();
@@ -67,16 +67,17 @@ void UiContainer::CloseSubContainers() {
         UiContainer& child = *_subContainers.back();
         child.Exit();
         // A child whose own closing led here is still in the list.
-        RemoveSubContainer(child);
+        RemoveSubConatiner(child);
     }
 }
 
-void UiContainer::RemoveSubContainer(const UiContainer& child) {
+bool UiContainer::RemoveSubConatiner(const UiContainer& child) {
     const auto entry = std::ranges::find(_subContainers, &child, &std::shared_ptr<UiContainer>::get);
-    if (entry == _subContainers.end()) return;
+    if (entry == _subContainers.end()) return false;
     Runtime::Current().Retire(std::move(*entry));
     _subContainers.erase(entry);
-    _manager.PutBlockerBehind(ActiveContainer());
+    _manager.SetUiBlock(UiMgr::BlockerParentFor(ActiveContainer()));
+    return true;
 }
 
 }  // namespace glacet

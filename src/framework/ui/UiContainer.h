@@ -61,7 +61,8 @@ private:
     void CreateUi(ControllerFactory make, std::shared_ptr<IUiParam> uiParam);
     void CreateContext();
     void CloseSubContainers();
-    void RemoveSubContainer(const UiContainer& child);
+    /// False if it is not a child of this container. The blocker moves behind the child that is active then.
+    bool RemoveSubConatiner(const UiContainer& child);
 
     UiMgr& _manager;
     UiType _type;

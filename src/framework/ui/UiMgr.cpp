@@ -59,19 +59,24 @@ UiContainer* UiMgr::OpenPopup(UiType type, UiContainer::ControllerFactory make, 
     UiContainer& screen = Base().ActiveContainer();
     UiContainer& popup = screen.AddSubContainer(type, make, std::move(uiParam.param));
     // Not always behind `popup`: while it opened, it may have closed itself or opened another.
-    PutBlockerBehind(Base().ActiveContainer().ActiveContainer());
+    SetUiBlock(BlockerParentFor(Base().ActiveContainer().ActiveContainer()));
     return &popup;
 }
 
-void UiMgr::PutBlockerBehind(const UiContainer& container) {
-    if (!_blocker) return;
+SceneObject* UiMgr::BlockerParentFor(const UiContainer& container) {
     const UiContext* context = container.isBlockBg ? container.Context() : nullptr;
-    _blocker->SetActive(context != nullptr);
-    _blocker->SetParent(context ? &context->Object() : _uiRoot);
+    return context ? &context->Object() : nullptr;
+}
+
+void UiMgr::SetUiBlock(SceneObject* parent) {
+    if (!_blocker) return;
+    _blocker->SetActive(parent != nullptr);
+    _blocker->SetParent(parent ? parent : _uiRoot);
     _blocker->SetAsFirstSibling();
     _blocker->transform.sizeDelta = BlockerSize();
     _blocker->SetWorldPosition(AtDepth(Screen::Size() / 2, 0));
     // Behind a main screen it would dim the scene that the screen stands on.
+    const UiContext* context = parent ? parent->GetComponent<UiContext>() : nullptr;
     _blocker->opacity = context && context->IsPopup ? 1 : 0;
 }
 

@@ -67,7 +67,12 @@ private:
     UiContainer* Open(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam);
     UiContainer* OpenPopup(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam);
     UiContainer& Base();
-    void PutBlockerBehind(const UiContainer& container);
+    /// Shows the blocker as the first child of `parent`, behind all else in it, or hides it when there is
+    /// none.
+    void SetUiBlock(SceneObject* parent);
+    /// The template behind which the blocker goes when `container` is the active one; null if it blocks
+    /// nothing.
+    static SceneObject* BlockerParentFor(const UiContainer& container);
     void SwitchCover(bool isEnable, void (UiLoadingScreen::*choosePicture)());
 
     UiLoadingScreen* _loadingScreen = nullptr;
