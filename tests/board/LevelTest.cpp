@@ -80,6 +80,19 @@ TEST_F(BoardLevel, EveryKindOfGoalIsWonOnTheLastMoveOrLostWithOneToGo) {
     EXPECT_EQ(audio.Count(SOUND_TYPE::GOAL_ACHIEVE), 5);
 }
 
+TEST_F(BoardLevel, ALevelWithoutAGoalThatCanBeMetIsNeverWon) {
+    for (const std::string_view mission : {"", "6", "9"}) {
+        SCOPED_TRACE(mission);
+        LevelData level = MakeLevel("moves 1", "? \n r r g r \n ?");
+        level.mission = mission;
+        Load(level);
+        Play({14, 3}, {14, 2});
+        RunFor(5);
+        EXPECT_THAT(clears, IsEmpty());
+        EXPECT_THAT(failures, ElementsAre(FailType::FailMove));
+    }
+}
+
 TEST_F(BoardLevel, RunningOutOfMovesIsReportedOnceAndCanBeContinued) {
     std::vector<float> progress;
     Container::Current().BindSingle<GameEventManager, IGameEventManager>();
