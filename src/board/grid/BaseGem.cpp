@@ -14,10 +14,6 @@
 namespace glacet {
 namespace {
 
-// In board units a step.
-constexpr int kGravity = 1;
-constexpr int kTopSpeed = 40;
-
 constexpr float kDimAlpha = 0.5f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kFlashSeconds = 0.3f;
@@ -132,10 +128,10 @@ void BaseGem::move() {
     if (destination < 0) return;
 
     const int target = Cell{destination, col}.Y();
-    _vy = std::min(_vy + kGravity, kTopSpeed);
-    isMoving = y + _vy <= target;
+    vy = std::min(vy + GRAVITY, _maxV);
+    isMoving = y + vy <= target;
     if (y != target) {
-        y = std::min(y + _vy, target);
+        y = std::min(y + vy, target);
         if (_skin) _skin->opacity = OpacityAt(y);
         t_util::set2dkPositionY(_skin, static_cast<float>(y));
     }
@@ -144,13 +140,13 @@ void BaseGem::move() {
 }
 
 void BaseGem::Land() {
-    _vy = kRestSpeed;
-    if (_currentDropDelay == kDropDelay) drEffEvent.Raise(this, row, col);
+    vy = kRestSpeed;
+    if (_currentDropDelay == dropDelay) drEffEvent.Raise(this, row, col);
     if (_currentDropDelay-- > 0) return;
 
     destination = -1;
     movingDelayChecking = false;
-    _currentDropDelay = kDropDelay;
+    _currentDropDelay = dropDelay;
     drEvent.Raise(this, row, col);
 }
 

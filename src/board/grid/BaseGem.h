@@ -83,18 +83,24 @@ public:
     void eventCloseFunc() { eventClose.Raise(this); }
     void gemEventPopFunc() { gpEvent.Raise(this); }
 
+    using BaseGemEvent = Event<BaseGem*>;
+    /// With the row and the column.
+    using DropEventDelegate = Event<BaseGem*, int, int>;
+    using ClearObstacleEvent = Event<BaseGem*>;
+    using GemEventPop = Event<BaseGem*>;
+
     /// The pop has come far enough for the piece to be removed or released.
-    Event<BaseGem*> onCompleteEvent;
+    BaseGemEvent onCompleteEvent;
     /// A special gem has finished its effect.
-    Event<BaseGem*> eventClose;
-    /// A fall is over; with the row and column.
-    Event<BaseGem*, int, int> drEvent;
+    BaseGemEvent eventClose;
+    /// A fall is over.
+    DropEventDelegate drEvent;
     /// A falling piece has touched down, a few steps before `drEvent`.
-    Event<BaseGem*, int, int> drEffEvent;
+    DropEventDelegate drEffEvent;
     /// The piece was hit.
-    Event<BaseGem*> coEvent;
+    ClearObstacleEvent coEvent;
     /// The piece popped or was damaged.
-    Event<BaseGem*> gpEvent;
+    GemEventPop gpEvent;
 
     GameEngine* const engine;
     int row = -1;
@@ -149,8 +155,12 @@ protected:
     const GemModel* _model = nullptr;
 
 private:
+    // Speeds are in board units a step.
+    static constexpr int GRAVITY = 1;
+    static constexpr int _maxV = 40;
     static constexpr int kRestSpeed = 2;
-    static constexpr int kDropDelay = 5;
+    /// The steps between reaching the cell and the end of the fall.
+    static constexpr int dropDelay = 5;
 
     void init(const GemModel* model, bool change, SceneObject* parent);
     void skipBlock();
@@ -166,8 +176,8 @@ private:
     float _skinDepth = 0;
     Tween _fade;
     std::unique_ptr<IceCover> _iceCover;
-    int _vy = kRestSpeed;
-    int _currentDropDelay = kDropDelay;
+    int vy = kRestSpeed;
+    int _currentDropDelay = dropDelay;
 };
 
 }  // namespace glacet

@@ -133,7 +133,8 @@ public:
 
     /// Pops the plain gems in a diagonal wave, then raises `clEvent`.
     void clearFinale();
-    Event<> clEvent;
+    using ClearEvent = Event<>;
+    ClearEvent clEvent;
 
 private:
     friend class LegacyGrid;
