@@ -8,9 +8,11 @@ namespace glacet {
 
 class AnimationEventRelay final : public Component {
 public:
+    using AnimationEvent_h = Event<>;
+
     void checkAnimationEvent() const { anEvent.Raise(); }
 
-    Event<> anEvent;
+    AnimationEvent_h anEvent;
 };
 
 }  // namespace glacet

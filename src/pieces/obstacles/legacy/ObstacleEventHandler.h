@@ -7,9 +7,11 @@ namespace glacet {
 
 class ObstacleEventHandler {
 public:
+    using ObstacleEventDelegate = Event<>;
+
     void obstacleOnCompleteFunc() const { obstacleOnComplete.Raise(); }
 
-    Event<> obstacleOnComplete;
+    ObstacleEventDelegate obstacleOnComplete;
 };
 
 }  // namespace glacet
