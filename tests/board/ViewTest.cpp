@@ -40,6 +40,7 @@ TEST_F(BoardView, OnlyPlayableCellsHaveTilesAndTheFinaleFadesThem) {
     Load("goal collect r 3", "r r g r # =");
     const std::vector<SceneObject*>& tiles = Scene::Current().Find("BgContainer")->Children();
     EXPECT_EQ(tiles.size(), 62U);
+    EXPECT_EQ(tiles.back()->name, "Ingame_tile r:15, x:600, y:600");
 
     Play({15, 3}, {15, 2});
     for (const SceneObject* tile : tiles) EXPECT_EQ(tile->GetComponent<SpriteRenderer>()->color.a, 0);

@@ -21,16 +21,16 @@ void BlockAnim::ChangeName() {
 }
 
 void BlockAnim::CheckSize() {
-    if (_strongScale >= kLargest) _isGrowing = false;
-    if (_strongScale <= kSmallest) _isGrowing = true;
-    _strongScale += _isGrowing ? kStrongStep : -kStrongStep;
-    _gentleScale += _isGrowing ? kGentleStep : -kGentleStep;
+    if (sizeValue >= kLargest) IsChange = false;
+    if (sizeValue <= kSmallest) IsChange = true;
+    sizeValue += IsChange ? kStrongStep : -kStrongStep;
+    sizeValue_y += IsChange ? kGentleStep : -kGentleStep;
 }
 
 void BlockAnim::FixedUpdate() {
     CheckSize();
-    _sprite->scale = {type == BlockType::Bomb ? _gentleScale : _strongScale,
-                      type == BlockType::HorrizonBomb ? _gentleScale : _strongScale};
+    _sprite->scale = {type == BlockType::Bomb ? sizeValue_y : sizeValue,
+                      type == BlockType::HorrizonBomb ? sizeValue_y : sizeValue};
 }
 
 }  // namespace glacet

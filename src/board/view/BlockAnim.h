@@ -24,9 +24,10 @@ private:
     void CheckSize();
 
     SpriteRenderer* _sprite = nullptr;
-    float _strongScale = 1;
-    float _gentleScale = 1;
-    bool _isGrowing = false;
+    /// The scale that swings strongly, and the one that drifts gently along.
+    float sizeValue = 1;
+    float sizeValue_y = 1;
+    bool IsChange = false;
 };
 
 }  // namespace glacet

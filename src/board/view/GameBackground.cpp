@@ -1,5 +1,7 @@
 #include "board/view/GameBackground.h"
 
+#include <fmt/format.h>
+
 #include "board/data/GemType.h"
 #include "board/data/MapModel.h"
 #include "board/grid/DiagonalWave.h"
@@ -14,6 +16,7 @@ constexpr float kFadeSeconds = 0.3f;
 
 BackgroundLattice::BackgroundLattice(Cell tileCell, SceneObject* parent)
     : cell(tileCell), _clip(t_util::LoadSprite("Ingame_tile", parent)) {
+    if (_clip) _clip->name = fmt::format("Ingame_tile r:{2}, x:{0}, y:{1}", cell.X(), cell.Y(), cell.row);
     t_util::set2dkPosition(_clip, static_cast<float>(cell.X()), static_cast<float>(cell.Y()), Depth::kTile);
 }
 
