@@ -44,6 +44,19 @@ TEST_F(BoardMoves, ASwapThatMakesARunSpendsAMoveAndScoresOnTheBoard) {
     EXPECT_EQ(CodeAt({15, 3}), NORMAL_GREEN);
 }
 
+TEST_F(BoardMoves, ASwapThatMakesARunThroughEachCellRemovesBothForOneMove) {
+    Load(R"(g r
+            g r
+            r g)");
+    std::vector<const BaseGem*> pieces;
+    for (const Cell cell : {Cell{13, 0}, Cell{14, 0}, Cell{15, 0}, Cell{13, 1}, Cell{14, 1}, Cell{15, 1}})
+        pieces.push_back(GemAt(cell));
+    Play({15, 0}, {15, 1});
+    EXPECT_EQ(Moves(), 19);
+    EXPECT_GE(Score(), 2 * 3 * Config::SCORE_BASIC);
+    for (const BaseGem* piece : pieces) EXPECT_TRUE(piece->isDestroy);
+}
+
 TEST_F(BoardMoves, OtherTapsChangeNothing) {
     Load("r g # b \n r bW g r");
     Play({15, 2}, {15, 3});
