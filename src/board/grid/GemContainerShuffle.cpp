@@ -28,7 +28,7 @@ public:
     }
 
     /// Exchanges gems to break up as many ready-made runs as it can.
-    void Correct() {
+    void CheckVertical() {
         for (const Cell slot : _slots) {
             if (IsInRun(slot, kLeft, kRight)) ChangeGem(slot);
             if (IsInRun(slot, kUp, kDown)) ChangeGem(slot);
@@ -83,7 +83,7 @@ bool GemContainer::shuffleMap() {
     if (!checkSwitchColor() || !checkSwitchArea()) return false;
 
     Deal deal(*this, shuffleGems(getRegularGems()));
-    deal.Correct();
+    deal.CheckVertical();
     for (const Cell slot : deal.Slots()) {
         addGemAt(deal.At(slot), slot.row, slot.col);
         deal.At(slot)->normalToBright();
