@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "board/data/GameState.h"
+#include "board/data/ItemData.h"
+#include "board/data/ItemDataManager.h"
+#include "board/view/MagicToolList.h"
 #include "board/view/t_util.h"
+#include "framework/app/GLOBAL_QV.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "support/BoardTest.h"
 
 namespace glacet {
@@ -44,6 +50,49 @@ TEST_F(BoardView, OnlyPlayableCellsHaveTilesAndTheFinaleFadesThem) {
 
     Play({15, 3}, {15, 2});
     for (const SceneObject* tile : tiles) EXPECT_EQ(tile->GetComponent<SpriteRenderer>()->color.a, 0);
+}
+
+Engine::ItemData Booster(int iid, std::string_view itid, std::string_view code) {
+    Engine::ItemData record;
+    record.Iid = iid;
+    record.Itid = itid;
+    record.GemType = code;
+    return record;
+}
+
+TEST_F(BoardView, BoosterSlotsFollowTheCatalogueAndRegisterEachBoosterById) {
+    const std::vector records{Booster(1, "2", "M_VerticalPick"), Booster(7, "1", "G1"),
+                              Booster(0, "2", "M_HorizontalPick"), Booster(29, "2", "M_ColorBomb")};
+    ItemDataManager::getInstance().LoadData(records);
+    MagicToolList list;
+    list.Init_List(records);
+
+    ASSERT_EQ(list.Items().size(), 3U);
+    for (int idx = 0; idx < 3; ++idx) EXPECT_EQ(list.Items()[idx]->idx, idx);
+    EXPECT_EQ(MagicToolEvent->item.at(1), list.Items()[0]);
+    EXPECT_EQ(MagicToolEvent->item.at(29)->type, "M_ColorBomb");
+    EXPECT_EQ(list.Items()[1]->type, "");
+    EXPECT_FALSE(MagicToolEvent->item.contains(0));
+    EXPECT_FALSE(MagicToolEvent->item.contains(7));
+
+    GAME_STATE->MAGIC_TOOL_USD_Dic = {{0, true}, {2, true}};
+    list.lockList();
+    EXPECT_EQ(GAME_STATE->MAGIC_TOOL_USD_Dic, (std::map<int, bool>{{0, false}, {1, false}, {2, false}}));
+}
+
+TEST_F(BoardView, ABoosterSlotOpensAtItsUnlockLevel) {
+    std::vector<SceneObject*> locked, covers;
+    for (int slot = 1; slot <= 4; ++slot) {
+        locked.push_back(SceneObject::Create(fmt::format("lock_{:02}", slot)));
+        covers.push_back(SceneObject::Create(fmt::format("buy{:02}_btn", slot)));
+    }
+    GLOBAL_QV->max_level = 7;
+    for (int idx = 0; idx < 4; ++idx) {
+        SCOPED_TRACE(idx);
+        const MagicToolItem slot(idx);
+        EXPECT_EQ(locked[idx]->IsActiveSelf(), idx > 0);
+        EXPECT_EQ(covers[idx]->IsActiveSelf(), idx == 0);
+    }
 }
 
 }  // namespace
