@@ -34,6 +34,24 @@ inline auto Only(bool success, bool canceled, AdType type) {
     return testing::ElementsAre(Answers::Answer{success, canceled, type});
 }
 
+/// The events that the analytics endpoint has accepted, each as its name and its parameters.
+inline std::vector<std::string> AcceptedAnalyticsEvents() {
+    std::vector<std::string> events;
+    for (const standin::Request& request : Inject<standin::Backend>().Journal()) {
+        const Json event = ParseJson(request.body).value_or(Json());
+        if (!event.contains("ev_name") || request.status / 100 != 2) continue;
+        std::string line = JsonString(event, "ev_name");
+        for (const Json& param : JsonArray(event, "params")) {
+            const Json& number = param.at("numeric_value");
+            line += fmt::format(" {}={}", JsonString(param, "key"),
+                                number.is_null() ? param.at("string_value").dump()
+                                                 : fmt::to_string(number.get<double>()));
+        }
+        events.push_back(line);
+    }
+    return events;
+}
+
 class AdsTest : public JourneyTest {
 protected:
     /// Ends in the lobby, with the catalogue read and the advertisements loaded.
@@ -59,23 +77,7 @@ protected:
     static void RunFor(double seconds) { Runtime::Current().RunFor(seconds); }
     static void AddFault(const std::string& words) { ASSERT_EQ(Backend().AddFault(words), std::nullopt); }
 
-    /// The events that the analytics endpoint has accepted, each as its name and its parameters.
-    static std::vector<std::string> AcceptedEvents() {
-        std::vector<std::string> events;
-        for (const standin::Request& request : Backend().Journal()) {
-            const Json event = ParseJson(request.body).value_or(Json());
-            if (!event.contains("ev_name") || request.status / 100 != 2) continue;
-            std::string line = JsonString(event, "ev_name");
-            for (const Json& param : JsonArray(event, "params")) {
-                const Json& number = param.at("numeric_value");
-                line += fmt::format(" {}={}", JsonString(param, "key"),
-                                    number.is_null() ? param.at("string_value").dump()
-                                                     : fmt::to_string(number.get<double>()));
-            }
-            events.push_back(line);
-        }
-        return events;
-    }
+    static std::vector<std::string> AcceptedEvents() { return AcceptedAnalyticsEvents(); }
 };
 
 }  // namespace glacet

@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/services/PurchaseService.h"
 #include "platform/storage/Files.h"
+#include "support/LevelJourneyTest.h"
 
 namespace glacet {
 namespace {
@@ -213,6 +214,49 @@ TEST_F(AnalyticsTest, APurchaseGoesOutUnderItsOwnNameAndARegistrationOnce) {
     service.LogRegisteredInGameEvent();
     RunFor(1);
     EXPECT_THAT(AcceptedEvents(), ElementsAre("registered", "purchase price=1.5", "registered_ingame"));
+}
+
+
+/// The events that the game fires itself, each from where the player causes it.
+class EventSourcesTest : public LevelJourneyTest {};
+
+TEST_F(EventSourcesTest, EachReachesTheEndpointFromWhereThePlayerCausesIt) {
+    LaunchAt(kAllUnlocked, {.moves = 2});
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive(R"(click InGameItem_1
+                         click Booster_1
+                         tap 12 3
+                         wait 1
+                         until ready
+                         click setting_Button
+                         click Quit_Button
+                         until LevelFail
+                         click Retry_Button
+                         until LevelStart
+                         click Play_Button
+                         until ready
+                         play 2
+                         until InGameContinue
+                         click Close_Button
+                         until LevelFail
+                         click Close_Button
+                         until LobbySceneUi
+                         click gem
+                         until Store
+                         click buy_Button
+                         click Buy_Button
+                         wait 1)"));
+
+    auto events = AcceptedAnalyticsEvents();
+    std::erase_if(events, [](const std::string& event) {
+        return event.starts_with("registered") || event.starts_with("interstitial");
+    });
+    // A goal of colours leaves no goal piece to count, so its progress is whole.
+    EXPECT_THAT(events,
+                ElementsAre(R"(ingame_booster_used level=20 progress=1 left_moves=2 item_id="Hammer")",
+                            "level_quit level=20 progress=1", "out_of_moves level=20 progress=1",
+                            R"(purchase_initiated price=39.99 currency="USD" sku="qv_500_jewel_shop" )"
+                            R"(internal_sku="qv_500_jewel_shop")"));
 }
 
 }  // namespace
