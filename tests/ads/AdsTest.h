@@ -43,9 +43,9 @@ inline std::vector<std::string> AcceptedAnalyticsEvents() {
         std::string line = JsonString(event, "ev_name");
         for (const Json& param : JsonArray(event, "params")) {
             const Json& number = param.at("numeric_value");
-            line += fmt::format(" {}={}", JsonString(param, "key"),
-                                number.is_null() ? param.at("string_value").dump()
-                                                 : fmt::to_string(number.get<double>()));
+            line += fmt::format(
+                " {}={}", JsonString(param, "key"),
+                number.is_null() ? param.at("string_value").dump() : fmt::to_string(number.get<double>()));
         }
         events.push_back(line);
     }

@@ -74,49 +74,70 @@ TEST_F(AdvertisementManagerTest, ARectangleClosedBeforeItsLoadFreesTheFacade) {
     EXPECT_TRUE(Drive("# shows: STAND-IN: Rewarded ad"));
 }
 
-TEST_F(AdvertisementManagerTest, EveryShowIsAnsweredOnceWhateverHappens) {
-    LogInVeteran();
-    Random random(7);
-    std::deque<Answers> requests;
-    const std::array placements{INTERSTITIAL, GEM_STORE, COMMON_MREC, HELP_FRIENDS};
-    const std::array failing{"", "", "", "all", "rewarded", "interstitial rectangle", "banner"};
+/// Shows, closes, failures and waits in a random order, with the house side offering `promotion`. Each
+/// request's answers, and the set of all the ways in which they ended.
+class EveryShow : public AdvertisementManagerTest, public testing::WithParamInterface<std::string> {
+protected:
+    std::set<Answers::Answer> ShowAtRandom() {
+        LogInVeteran(fmt::format(
+            "--set standin.backend.promotion={} --set standin.backend.promotion_ratio=50", GetParam()));
+        Random random(7);
+        std::deque<Answers> requests;
+        const std::array placements{INTERSTITIAL, GEM_STORE, COMMON_MREC, HELP_FRIENDS};
+        const std::array failing{"", "", "", "all", "rewarded", "interstitial rectangle", "banner"};
 
-    std::function<void()> show = [&] {
-        const auto record = requests.emplace_back().Callback();
-        const auto onAnswer = [&, record](bool success, bool canceled, AdType type) {
-            record(success, canceled, type);
-            if (random.Chance(0.2f)) show();
+        std::function<void()> show = [&] {
+            const auto record = requests.emplace_back().Callback();
+            const auto onAnswer = [&, record](bool success, bool canceled, AdType type) {
+                record(success, canceled, type);
+                if (random.Chance(0.2f)) show();
+            };
+            Facade().Show(random.Pick(placements), {this, onAnswer});
         };
-        Facade().Show(random.Pick(placements), {this, onAnswer});
-    };
-    const auto pressClose = [] {
-        SceneObject* ad = Scene::Current().Find("StandInAd");
-        SceneObject* button = ad ? ad->Find("Close_Button") : nullptr;
-        if (button && button->IsActiveSelf()) button->GetComponent<Button>()->OnClick.Raise();
-    };
-    const std::array<std::function<void()>, 8> actions{
-        show,
-        pressClose,
-        [] { Facade().Show(OPTION_LOBBY); },
-        [&] { Facade().CloseAds(random.Chance(0.7f) ? AdType::MREC : AdType::Banner); },
-        [&] { Settings::Current().Set("standin.mediation.fail_load", random.Pick(failing)); },
-        [&] { Settings::Current().Set("standin.mediation.fail_display", random.Pick(failing)); },
-        [&] { RunFor(random.Range(0.0f, 0.3f)); },
-        [&] { RunFor(random.Range(0.0f, 4.0f)); }};
-    for (int step = 0; step < 3000; ++step) random.Pick(actions)();
-    for (int second = 0; second < 60; ++second) {
-        pressClose();
-        RunFor(1);
-    }
+        const auto press = [](std::string_view ad, std::string_view name) {
+            SceneObject* screen = Scene::Current().Find(ad);
+            SceneObject* button = screen ? screen->Find(name) : nullptr;
+            if (button && button->IsActiveInHierarchy()) button->GetComponent<Button>()->OnClick.Raise();
+        };
+        const auto pressClose = [&] {
+            press("StandInAd", "Close_Button");
+            press("HouseInterstitial", random.Chance(0.5f) ? "Skip_Button" : "Close_Button");
+        };
+        const std::array<std::function<void()>, 9> actions{
+            show,
+            pressClose,
+            [] { Facade().Show(OPTION_LOBBY); },
+            [&] { Facade().CloseAds(random.Chance(0.7f) ? AdType::MREC : AdType::Banner); },
+            [&] { Settings::Current().Set("standin.mediation.fail_load", random.Pick(failing)); },
+            [&] { Settings::Current().Set("standin.mediation.fail_display", random.Pick(failing)); },
+            [&] { Runtime::Current().SetFocus(random.Chance(0.8f)); },
+            [&] { RunFor(random.Range(0.0f, 0.3f)); },
+            [&] { RunFor(random.Range(0.0f, 4.0f)); }};
+        for (int step = 0; step < 3000; ++step) random.Pick(actions)();
+        Runtime::Current().SetFocus(true);
+        for (int second = 0; second < 60; ++second) {
+            pressClose();
+            RunFor(1);
+        }
 
-    std::set<Answers::Answer> outcomes;
-    for (const Answers& request : requests) {
-        ASSERT_EQ(request.all.size(), 1);
-        outcomes.insert(request.all.front());
+        std::set<Answers::Answer> outcomes;
+        for (const Answers& request : requests) {
+            EXPECT_EQ(request.all.size(), 1);
+            if (!request.all.empty()) outcomes.insert(request.all.front());
+        }
+        EXPECT_FALSE(Facade().CheckFullScreenAds());
+        EXPECT_EQ(Audio::Current().Volume(), 1);
+        return outcomes;
     }
-    EXPECT_EQ(outcomes.size(), 8) << "not every way for a show to end was met";
-    EXPECT_EQ(Audio::Current().Volume(), 1);
+};
+
+TEST_P(EveryShow, IsAnsweredOnceWhateverHappens) {
+    const std::set<Answers::Answer> outcomes = ShowAtRandom();
+    EXPECT_GE(outcomes.size(), 8) << "not every way for a show to end was met";
+    EXPECT_EQ(Backend().Journal("/v1/impression").empty(), GetParam() == "none");
 }
+
+INSTANTIATE_TEST_SUITE_P(WithTheHouseOffering, EveryShow, testing::Values("none", "image", "video"));
 
 TEST_F(AdvertisementManagerTest, TheBannerFollowsTheScreensShapeAndLeavesTheTitleAlone) {
     LogInVeteran();

@@ -36,7 +36,8 @@ DriverOutcome RunInShell(const std::filesystem::path& folder, const std::string&
     const int status = std::system(("cd" + ShellWord(folder.string()) + " || exit; " + script).c_str());
 
     DriverOutcome outcome{.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                          .log = LinesOf(folder / "log")};
+                          .log = LinesOf(folder / "log"),
+                          .mapped = LinesOf(folder / "mapped")};
     for (const std::string& line : LinesOf(folder / "replies")) {
         outcome.replies.push_back(ParseJson(line).value_or(Json(line)));
     }
@@ -50,13 +51,16 @@ DriverOutcome RunDriverProcess(const std::filesystem::path& folder, const std::v
     return RunInShell(folder, "exec" + DriverCommand(options) + " <input >replies 2>log", input);
 }
 
-DriverOutcome KillDriverProcessAfter(const std::filesystem::path& folder, const std::string& input) {
+DriverOutcome KillDriverProcessAfter(const std::filesystem::path& folder, const std::string& input,
+                                     const std::vector<std::string>& options) {
     // The shell keeps the pipe open, so the program never sees the end of its input.
-    return RunInShell(folder,
-                      "mkfifo in out;" + DriverCommand({}) +
-                          " <in >out 2>log & exec 3>in; cat input >&3;"
-                          " head -n $(wc -l <input) out >replies; kill -9 $!; rm in out; wait $! 2>/dev/null",
-                      input);
+    return RunInShell(
+        folder,
+        "mkfifo in out;" + DriverCommand(options) +
+            " <in >out 2>log & exec 3>in; cat input >&3;"
+            " head -n $(wc -l <input) out >replies; cat /proc/$!/maps >mapped; kill -9 $!; rm in out;"
+            " wait $! 2>/dev/null",
+        input);
 }
 
 }  // namespace glacet

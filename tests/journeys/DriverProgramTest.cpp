@@ -90,5 +90,47 @@ TEST(DriverProgram, AKilledProcessLosesNothingThatTheServerHadConfirmed) {
     EXPECT_EQ(atLogin.back().at("level"), 2);
 }
 
+TEST(DriverProgram, AKilledProcessKeepsInOrderWhatTheAnalyticsEndpointRefusedAndSendsItNextTime) {
+    constexpr int kKilledStatus = 128 + SIGKILL;
+    const TemporaryFolder folder;
+    const auto queued = [&folder] {
+        std::vector<std::string> names;
+        const Json queue =
+            ParseJson(Files::ReadText(folder.Path() / "data/AppEventRestore.json").value_or(""))
+                .value_or(Json("unreadable"));
+        for (const Json& entry : queue) names.push_back(entry.at("EventData").at("ev_name"));
+        return names;
+    };
+    const DriverOutcome refused = KillDriverProcessAfter(folder.Path(),
+                                                         "until TitleSceneUi\nclick Start_Button\n"
+                                                         "click guestLogin_Btn\nuntil LobbySceneUi\n"
+                                                         "click Level_1\nclick Play_Button\nuntil ready\n"
+                                                         "click setting_Button\nclick Quit_Button\nwait 3\n",
+                                                         {"--set", "standin.faults=/analytics 500"});
+    ASSERT_EQ(refused.exitStatus, kKilledStatus);
+    for (const Json& reply : refused.replies) ASSERT_EQ(reply.at("ok"), true) << reply;
+    EXPECT_THAT(queued(), ElementsAre("registered", "level_quit"));
+
+    const DriverOutcome sent = KillDriverProcessAfter(folder.Path(), "until TitleSceneUi\nwait 3\n");
+    ASSERT_EQ(sent.exitStatus, kKilledStatus);
+    EXPECT_THAT(queued(), testing::IsEmpty());
+}
+
+TEST(DriverProgram, TheVideoModuleIsLoadedOnlyWhenAVideoIsFirstPrepared) {
+    const auto isLoaded = [](const DriverOutcome& outcome) {
+        return std::ranges::any_of(
+            outcome.mapped, [](const std::string& line) { return line.ends_with("/glacet_video.so"); });
+    };
+    const TemporaryFolder folder;
+    const DriverOutcome title = KillDriverProcessAfter(folder.Path(), "until TitleSceneUi\nwait 1\n");
+    ASSERT_FALSE(title.mapped.empty());
+    EXPECT_FALSE(isLoaded(title));
+
+    const DriverOutcome played = KillDriverProcessAfter(
+        folder.Path(), "wait 0.5\nclick Initialize_Button\nclick LoadReward_Button\nwait 0.2\n",
+        {"--scene", "CrossPromotionSample", "--set", "standin.backend.promotion=video"});
+    EXPECT_TRUE(isLoaded(played));
+}
+
 }  // namespace
 }  // namespace glacet

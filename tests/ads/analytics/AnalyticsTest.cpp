@@ -216,7 +216,6 @@ TEST_F(AnalyticsTest, APurchaseGoesOutUnderItsOwnNameAndARegistrationOnce) {
     EXPECT_THAT(AcceptedEvents(), ElementsAre("registered", "purchase price=1.5", "registered_ingame"));
 }
 
-
 /// The events that the game fires itself, each from where the player causes it.
 class EventSourcesTest : public LevelJourneyTest {};
 
