@@ -67,8 +67,9 @@ void Contestant::PlayTurns() {
 }
 
 bool Contestant::TakesContinue() {
-    using enum Referee::FailType;
-    const bool isOffered = _referee.Failure() == FailMove || _referee.Failure() == FailBomb;
+    using FailType = Referee::FailType;
+    const bool isOffered =
+        _referee.Failure() == FailType::FailMove || _referee.Failure() == FailType::FailBomb;
     if (!isOffered || !_random.Chance(_temper.continues) || ++_purchases > kMostPurchases) return false;
     Trace("continues");
     _referee.Continue(kBoughtMoves);

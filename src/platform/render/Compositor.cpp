@@ -31,6 +31,8 @@ public:
 
     [[nodiscard]] Sample At(float place) const {
         const float centred = std::clamp(SourceOf(place) - 0.5f, 0.0f, _length - 1);
+        // Never negative, so adding a half rounds.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         const auto fixed = static_cast<unsigned>(static_cast<int>(centred * kFullWeight + 0.5f));
         return {_start + static_cast<int>(fixed / kFullWeight), fixed % kFullWeight};
     }
