@@ -69,7 +69,13 @@ void RunItem_Popup::UpdateSlotState() const {
     using enum ItemSlotData::State;
     if (!_param.slot) return;
     ItemSlotData::State& state = _param.slot->Data->state;
-    state = state == InGameBooster ? BuyInGameBooster : Lock;
+    if (state == InGameBooster) {
+        state = BuyInGameBooster;
+    } else if (state == BuyInGameBooster) {
+        state = Lock;
+    } else {
+        return;
+    }
     _param.slot->SetUI();
 }
 

@@ -72,6 +72,7 @@ void LevelStart_Popup::Init() {
 
 void LevelStart_Popup::Enter() {
     LogInfo("LevelStart_Popup / Enter()");
+    _extraMove = 0;
     if (Hud_Lobby_Bottom* bar = RankingBar()) bar->LoadRankInfo(_uiParam.level);
     InitBoosters();
 }
