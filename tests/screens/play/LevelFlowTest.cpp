@@ -8,6 +8,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/Screen.h"
 #include "platform/inject/Container.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
@@ -31,6 +32,8 @@ protected:
 TEST_F(LevelFlowTest, ASecondPressOfPlayChargesNothingMore) {
     LaunchAt(kAllUnlocked);
     ASSERT_TRUE(OpenLevelStart());
+    // A reply that takes its time leaves room for the second press to start another level.
+    HttpClient::Current().HoldReplies("ma_game_start", 1);
     ASSERT_TRUE(Drive(R"(click Item_Slot_3
                          click Item_Slot_2
                          click Item_Slot_1
