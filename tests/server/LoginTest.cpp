@@ -48,7 +48,7 @@ protected:
 
 TEST_P(TroubledLogin, NeitherHangsNorStoresAnythingAndGetsInOnceTheServerIsSound) {
     const auto [button, script, trouble] = GetParam();
-    Launch();
+    Launch(button == "appleLogin_Btn" ? "--platform ios" : "");
     Spoil(script, trouble);
     ASSERT_TRUE(Drive("wait 18\n expect /loading false"));
     TryToGetIn(button);
@@ -66,13 +66,13 @@ TEST_P(TroubledLogin, NeitherHangsNorStoresAnythingAndGetsInOnceTheServerIsSound
     EXPECT_FALSE(Data().LevelDataDic.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStep, TroubledLogin,
-                         testing::Combine(testing::Values("guestLogin_Btn", "fbLogin_Btn"),
-                                          testing::Values("ma_get_game_data", "ma_get_version",
-                                                          "ma_set_withdraw", "ma_get_user_auth",
-                                                          "ma_get_user_data"),
-                                          testing::Values("drop", "slow", "rubbish", "noData", "wrongTypes")),
-                         [](const auto& info) { return fmt::format("{}", fmt::join(info.param, "_")); });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, TroubledLogin,
+    testing::Combine(testing::Values("guestLogin_Btn", "fbLogin_Btn", "appleLogin_Btn"),
+                     testing::Values("ma_get_game_data", "ma_get_version", "ma_set_withdraw",
+                                     "ma_get_user_auth", "ma_get_user_data"),
+                     testing::Values("drop", "cut", "slow", "rubbish", "noData", "wrongTypes")),
+    [](const auto& info) { return fmt::format("{}", fmt::join(info.param, "_")); });
 
 TEST_F(Login, OutlastsAnOutageOfEveryServerWithARememberedLogin) {
     Launch();
