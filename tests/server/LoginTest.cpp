@@ -243,9 +243,20 @@ TEST_F(Login, TheReportedIdentityFollowsTheLoginAndNoSecretReachesTheLog) {
                                 std::to_string(Data().ShopPackageDatas.at(0).Pid), true);
     ASSERT_TRUE(Drive("click Buy_Button\n wait 1\n expect /player/gem 180"));
 
-    for (const std::string& secret :
-         {AppleLoginMgr::Instance()->AccessToken(), FacebookManager::Instance()->AccessToken(),
-          JsonString(PacketTo("buy_jewel"), "receipt"), std::string("stand-in-push-token")}) {
+    std::vector<std::string> secrets{AppleLoginMgr::Instance()->AccessToken(),
+                                     FacebookManager::Instance()->AccessToken(),
+                                     JsonString(PacketTo("buy_jewel"), "receipt"), "stand-in-push-token"};
+
+    // The other platform proves a purchase by its signature.
+    Launch();
+    ASSERT_TRUE(Drive("until TitleSceneUi\n click Start_Button\n until LobbySceneUi"));
+    Inject<ReceiptOutbox>().Buy("qv_130_jewel_shop_package",
+                                std::to_string(Data().ShopPackageDatas.at(0).Pid), true);
+    ASSERT_TRUE(Drive("click Buy_Button\n wait 1\n expect /player/gem 310"));
+    secrets.push_back(JsonString(PacketTo("buy_jewel"), "signature"));
+    secrets.push_back(FacebookManager::Instance()->AccessToken());
+
+    for (const std::string& secret : secrets) {
         ASSERT_GT(secret.size(), 8U);
         EXPECT_FALSE(log.Contains(secret.substr(secret.size() / 2, 16))) << secret;
     }
