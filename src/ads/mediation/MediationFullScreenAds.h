@@ -33,6 +33,8 @@ public:
     explicit MediationInterstitialAds(IMediationSdk& sdk)
         : MediationFullScreenAds(sdk, MediationFormat::Interstitial) {}
 
+    using MediationFullScreenAds::CancelLoading;
+
 private:
     void OnHidden() override;
     void OnDisplayFailed() override;
@@ -43,6 +45,8 @@ class MediationRewardedAds final : public MediationFullScreenAds {
 public:
     explicit MediationRewardedAds(IMediationSdk& sdk)
         : MediationFullScreenAds(sdk, MediationFormat::Rewarded) {}
+
+    void StopLoading() { CancelLoading(); }
 
 private:
     void OnHidden() override;

@@ -51,6 +51,8 @@ class MediationBannerAds final : public MediationViewAds {
 public:
     MediationBannerAds(IMediationSdk& sdk, IGameEventManager& gameEventManager);
 
+    using MediationViewAds::CancelLoading;
+
     /// A show that has not appeared yet is not answered.
     void Close() override;
 
@@ -65,6 +67,8 @@ private:
 class MediationMRECAds final : public MediationViewAds {
 public:
     explicit MediationMRECAds(IMediationSdk& sdk) : MediationViewAds(sdk, MediationFormat::MediumRectangle) {}
+
+    using MediationViewAds::CancelLoading;
 
     /// A show that has not appeared yet is answered as not shown, for the facade is busy until then.
     void Close() override;

@@ -42,6 +42,12 @@ void AdvertisementBase::EndShowWithoutAnswer() {
     EndShow(false, false);
 }
 
+void AdvertisementBase::CancelLoading() {
+    _loader.Reset();
+    _isRunning = false;
+    Answer(false, false);
+}
+
 void FullScreenAdvertisement::Initialize(Ads::AdType adType, std::string adUnit) {
     AdvertisementBase::Initialize(adType, std::move(adUnit));
     _watchedTime = Clock::Current().UnixSeconds();

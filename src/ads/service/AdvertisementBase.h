@@ -32,6 +32,8 @@ protected:
     void Answer(bool success, bool canceled);
     void EndShow(bool success, bool canceled);
     void EndShowWithoutAnswer();
+    /// Forgets the load under way, and answers a waiting caller that nothing was shown.
+    void CancelLoading();
 
     RetryingAdLoader _loader;
     bool _isShowing = false;

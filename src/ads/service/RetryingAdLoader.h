@@ -33,13 +33,12 @@ public:
     void OnLoadFailed();
     /// Forgets the load and its failures, and gives up.
     void CancelLoading();
+    /// Forgets the load and its failures, and drops a retry that is waiting, without giving up.
+    void Reset();
 
     [[nodiscard]] bool IsLoading() const { return _isLoading; }
 
 private:
-    /// Also drops a retry that is waiting.
-    void Reset();
-
     Policy _policy;
     std::function<void()> _request;
     std::function<void()> _onGaveUp;

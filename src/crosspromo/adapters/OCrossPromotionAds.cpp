@@ -42,11 +42,6 @@ bool OCrossPromotionFullScreenAds::IsAdReady() const {
     return Sdk::IsLoaded(ToOCrossPromotionAdType(AdType()));
 }
 
-void OCrossPromotionFullScreenAds::CancelLoading() {
-    _loader.CancelLoading();
-    EndShow(false, false);
-}
-
 CrossPromotion::FormatEvents OCrossPromotionFullScreenAds::Events() const {
     return CrossPromotionCallbacks->Of(ToOCrossPromotionAdType(AdType())).value();
 }

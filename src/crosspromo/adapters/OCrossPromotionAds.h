@@ -19,9 +19,6 @@ public:
     void Show(ResultCallback resultCallback, const std::any& adEventData) override;
     [[nodiscard]] bool IsAdReady() const override;
 
-    /// Forgets the load under way, and answers a waiting caller that nothing was shown.
-    void CancelLoading();
-
 protected:
     [[nodiscard]] CrossPromotion::FormatEvents Events() const;
 
@@ -34,6 +31,7 @@ private:
 class OCrossPromotionInterstitialAds final : public OCrossPromotionFullScreenAds {
 public:
     void Initialize(Ads::AdType adType, std::string adUnit) override;
+    using OCrossPromotionFullScreenAds::CancelLoading;
 };
 
 /// Succeeds as soon as it has been watched, while its screen is still up.

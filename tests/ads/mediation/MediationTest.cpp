@@ -2,6 +2,7 @@
 #include "ads/combined/OCrossPromotionCombinedAdvertisementsService.h"
 #include "ads/legacy/MockUpAdvertisementService.h"
 #include "ads/mediation/MediationAdsService.h"
+#include "ads/mediation/MediationFullScreenAds.h"
 #include "ads/mediation/MediationViewAds.h"
 #include "framework/app/FrameworkEvents.h"
 #include "framework/app/GameEventManager.h"
@@ -74,6 +75,23 @@ protected:
         }
     }
 
+    /// Shows a format that has nothing loaded, cancels its load with `cancel`, and checks what follows.
+    template <class Ads, class Declarer>
+    void CancelWhileWaiting(Ads& ads, AdType type, Format format, void (Declarer::*cancel)()) {
+        SCOPED_TRACE(NameOf(type));
+        ads.Initialize(type, kUnit);
+        ads.Show(answers.Callback(), {});
+        (ads.*cancel)();
+        EXPECT_THAT(std::exchange(answers.all, {}), Only(false, false, type));
+        EXPECT_FALSE(ads.IsRunning());
+
+        ads.LoadAd();
+        EXPECT_EQ(sdk.slots[format].loadTimes.size(), 2);
+        sdk.EndLoad(format, true);
+        EXPECT_FALSE(sdk.slots[format].isOnScreen);
+        EXPECT_THAT(answers.all, IsEmpty());
+    }
+
     ScriptedSdk sdk;
     GameEventManager events;
     MediationAdsService service{sdk, events};
@@ -103,6 +121,18 @@ TEST_F(MediationTest, EachFormatRetriesOnItsScheduleThenGivesUpAndCanStartAgain)
             EXPECT_FALSE(service.IsAdsShowing(row.type));
         }
     }
+}
+
+TEST_F(MediationTest, EachFormatCanCancelTheLoadThatAShowWaitsFor) {
+    MediationInterstitialAds interstitial(sdk);
+    CancelWhileWaiting(interstitial, AdType::Interstitial, Format::Interstitial,
+                       &MediationInterstitialAds::CancelLoading);
+    MediationRewardedAds rewarded(sdk);
+    CancelWhileWaiting(rewarded, AdType::Reward, Format::Rewarded, &MediationRewardedAds::StopLoading);
+    MediationBannerAds banner(sdk, events);
+    CancelWhileWaiting(banner, AdType::Banner, Format::Banner, &MediationBannerAds::CancelLoading);
+    MediationMRECAds rectangle(sdk);
+    CancelWhileWaiting(rectangle, AdType::MREC, Format::MediumRectangle, &MediationMRECAds::CancelLoading);
 }
 
 TEST_F(MediationTest, AnInterstitialWaitsForItsOwnUnitAndAnswersWhenClosed) {
