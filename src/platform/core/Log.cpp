@@ -1,8 +1,10 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Utf8.h"
 #include "platform/reactive/Event.h"
 
 namespace glacet {
@@ -27,11 +29,24 @@ std::string_view Prefix(LogLevel level) {
     }
 }
 
+bool IsControl(char32_t character) {
+    return (character < 0x20 && character != '\n' && character != '\t') ||
+           (character >= 0x7f && character < 0xa0);
+}
+
+/// Replies and files are logged as they came, so a control character or a broken one would reach the
+/// terminal as a command of its own.
+std::string Printable(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    std::ranges::replace_if(characters, IsControl, kReplacementCharacter);
+    return EncodeUtf8(characters);
+}
+
 }  // namespace
 
 void WriteLog(LogLevel level, std::string_view text) {
     if (level >= TheLogger().threshold) {
-        const std::string line = fmt::format("{}{}\n", Prefix(level), text);
+        const std::string line = fmt::format("{}{}\n", Prefix(level), Printable(text));
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
     TheLogger().onLine.Raise(level, text);

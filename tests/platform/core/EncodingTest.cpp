@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Base64.h"
+#include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 
 namespace glacet {
@@ -26,6 +27,13 @@ TEST(Utf8, KeepsEveryCharacterAndReplacesEveryBadByte) {
         EXPECT_EQ(DecodeUtf8(bad), replaced);
         EXPECT_EQ(DecodeUtf8(bad + "x"), replaced + U"x");
     }
+}
+
+TEST(LogOutput, ReachesTheTerminalWithoutControlOrBrokenCharacters) {
+    testing::internal::CaptureStderr();
+    WriteLog(LogLevel::Warning, "reply: \x1b[2Jgone\rback\x9b\xff \xc3\xa9 \xea\xb9\x80\tend\nnext");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "warning: reply: \uFFFD[2Jgone\uFFFDback\uFFFD\uFFFD \u00e9 \uAE40\tend\nnext\n");
 }
 
 }  // namespace
