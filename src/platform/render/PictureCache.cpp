@@ -22,13 +22,28 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     const auto [entry, isNew] = _sheets.try_emplace(file);
     entry->second.lastUse = _frame;
     if (isNew) {
-        if (auto bitmap = Bitmap::Load(file)) {
+        std::optional<Bitmap> bitmap;
+        if (const auto decoding = _decoding.find(file); decoding != _decoding.end()) {
+            bitmap = decoding->second.get();
+            _decoding.erase(decoding);
+            entry->second.isKept = true;
+        } else {
+            bitmap = Bitmap::Load(file);
+        }
+        if (bitmap) {
             entry->second.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
         } else {
             LogError("Sprites {}: cannot be read", file);
         }
     }
     return entry->second.bitmap;
+}
+
+void PictureCache::Prefetch(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (_sheets.contains(file) || _decoding.contains(file)) continue;
+        _decoding.emplace(file, std::async(std::launch::async, [file] { return Bitmap::Load(file); }));
+    }
 }
 
 PictureCache::BitmapRef PictureCache::Halved(const BitmapRef& bitmap, const PixelRect& area) {
@@ -63,16 +78,19 @@ void PictureCache::EndFrame() {
     ++_frame;
 }
 
-// One sheet a frame is soon enough.
+// One sheet a frame is soon enough. Those that are kept count against the budget all the same.
 void PictureCache::TrimSheets() {
     std::size_t bytes = 0;
     auto oldest = _sheets.end();
     for (auto sheet = _sheets.begin(); sheet != _sheets.end(); ++sheet) {
         if (!sheet->second.bitmap) continue;
         bytes += sheet->second.bitmap->pixels.size() * sizeof(Pixel);
+        if (sheet->second.isKept) continue;
         if (oldest == _sheets.end() || sheet->second.lastUse < oldest->second.lastUse) oldest = sheet;
     }
-    if (bytes > kSheetBudget && _frame - oldest->second.lastUse > kFramesKept) _sheets.erase(oldest);
+    if (bytes > kSheetBudget && oldest != _sheets.end() && _frame - oldest->second.lastUse > kFramesKept) {
+        _sheets.erase(oldest);
+    }
 }
 
 }  // namespace glacet

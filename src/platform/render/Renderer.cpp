@@ -7,6 +7,7 @@
 #include "platform/render/Damage.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/Sprite.h"
 
 namespace glacet {
 
@@ -60,6 +61,10 @@ std::span<const PixelRect> Renderer::Render(const Surface& target) {
 
 void Renderer::Invalidate() {
     _state->shownOn = {};
+}
+
+void Renderer::PrefetchAtlasPages() {
+    _state->cache.Prefetch(AtlasPages());
 }
 
 Bitmap CaptureScreen() {

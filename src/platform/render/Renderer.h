@@ -23,6 +23,9 @@ public:
     std::span<const PixelRect> Render(const Surface& target);
     /// Makes the next frame paint everything.
     void Invalidate();
+    /// Starts decoding the atlas pages in the background, which a window does as it opens, so that no frame
+    /// of play stalls on one.
+    void PrefetchAtlasPages();
 
 private:
     struct State;

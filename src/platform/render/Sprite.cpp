@@ -38,6 +38,15 @@ public:
         }
     }
 
+    [[nodiscard]] std::vector<std::string> Pages() const {
+        std::vector<std::string> pages;
+        for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
+            const auto sprites = sheet.children("Sprite");
+            if (std::next(sprites.begin()) != sprites.end()) pages.push_back(PathOf(sheet).string());
+        }
+        return pages;
+    }
+
     SpriteRef Find(std::string_view name) {
         const auto found = _entries.find(name);
         if (found == _entries.end()) return nullptr;
@@ -60,9 +69,13 @@ private:
             Sprite{.name = node.attribute("name").value(),
                    .size = {size[0], size[1]},
                    .border = {border[0], border[1], border[2], border[3]},
-                   .sheet = _folder / node.parent().attribute("file").value(),
+                   .sheet = PathOf(node.parent()),
                    .area = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
                             static_cast<int>(y + height)}});
+    }
+
+    [[nodiscard]] std::filesystem::path PathOf(pugi::xml_node sheet) const {
+        return _folder / sheet.attribute("file").value();
     }
 
     std::filesystem::path _folder;
@@ -90,6 +103,10 @@ SpriteRef ReadSprite(const Properties& properties, std::string_view key) {
     SpriteRef sprite = FindSprite(name);
     if (!sprite) properties.ReportMistake(fmt::format("there is no sprite \"{}\"", name));
     return sprite;
+}
+
+std::vector<std::string> AtlasPages() {
+    return catalogue->Pages();
 }
 
 SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture) {

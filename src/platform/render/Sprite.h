@@ -1,10 +1,11 @@
-/// A named picture: a part of a texture, with its size in design units. Atlas pages are decoded only when
-/// something on them is first drawn, so a run without a window never pays for them.
+/// A named picture: a part of a texture, with its size in design units. Atlas pages are decoded when
+/// something on them is first drawn, or ahead by a window, so a run without a window never pays for them.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
@@ -33,6 +34,9 @@ SpriteRef FindSprite(std::string_view name);
 SpriteRef RequireSprite(std::string_view name);
 /// The sprite that an attribute of a template names; null without the attribute.
 SpriteRef ReadSprite(const Properties& properties, std::string_view key);
+/// The files of the sheets that hold many sprites, which most screens draw from; a picture has a sheet to
+/// itself.
+std::vector<std::string> AtlasPages();
 /// The whole of a texture, at one unit a pixel.
 SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture);
 

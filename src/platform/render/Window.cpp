@@ -173,6 +173,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
         return nullptr;
     }
     SDL_SetWindowMinimumSize(state->window, kSmallestSide, kSmallestSide);
+    state->renderer.PrefetchAtlasPages();
     return std::make_unique<Window>(std::move(state));
 }
 

@@ -1,4 +1,6 @@
+#include "platform/device/Screen.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
@@ -141,6 +143,18 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
         Renderer().Render(fresh.AsSurface());
         ASSERT_TRUE(kept.pixels == fresh.pixels) << "frame " << frame;
     }
+}
+
+TEST_F(Drawing, AtlasPagesDecodedAheadGiveTheSamePixels) {
+    ASSERT_FALSE(AtlasPages().empty());
+    BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
+        <Object pos="-100 0" size="200 110"><Image sprite="UiButtonRed"/></Object>
+        <Object pos="100 0"><Image sprite="Icon_star"/></Object>)");
+    Renderer renderer;
+    renderer.PrefetchAtlasPages();
+    Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    EXPECT_TRUE(screen.pixels == CaptureScreen().pixels);
 }
 
 TEST_F(Drawing, AScreenAtRestPaintsNothingAndAPressOnlyItsButton) {
