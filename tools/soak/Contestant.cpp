@@ -122,6 +122,7 @@ void Contestant::Arm() {
 /// An item may need two taps, and refuse most pieces. If it takes none, the player must be able to put it
 /// down.
 void Contestant::Aim() {
+    LetFidgetEnd();
     if (_random.Chance(0.1f)) Cancel();
 
     auto cells = kVisibleCells;
@@ -132,6 +133,13 @@ void Contestant::Aim() {
     }
     Cancel();
     if (IsAiming() && !_referee.IsOver()) throw Stall("the item can be neither used nor put down");
+}
+
+/// A tap that lands while a refused one is shown is lost, so a sweep of the board must not begin under a
+/// fidgeting finger.
+void Contestant::LetFidgetEnd() {
+    while (Input::HasQueuedChanges() && !_referee.IsOver()) RunGesture();
+    _referee.AwaitTurn();
 }
 
 void Contestant::TapWithItem(Cell cell) {

@@ -46,6 +46,7 @@ private:
     void Fumble();
     void Arm();
     void Aim();
+    void LetFidgetEnd();
     void TapWithItem(Cell cell);
     void Cancel();
     void Meddle();

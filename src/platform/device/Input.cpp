@@ -124,4 +124,8 @@ void QueueText(std::string text) {
     state->queued.text += text;
 }
 
+bool HasQueuedChanges() {
+    return !state->queuedChanges.empty();
+}
+
 }  // namespace glacet::Input

@@ -30,6 +30,8 @@ void QueueTouchUp();
 void QueueWheel(float notches);
 void QueueKey(std::string key, bool isDown);
 void QueueText(std::string text);
+/// Whether changes of the finger wait for later frames.
+bool HasQueuedChanges();
 
 /// The runtime calls this, ahead of everything else in a frame.
 void BeginFrame();
