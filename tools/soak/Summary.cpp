@@ -21,6 +21,7 @@ public:
         std::ranges::sort(_sorted);
     }
 
+    [[nodiscard]] bool IsEmpty() const { return _sorted.empty(); }
     [[nodiscard]] int Percentile(std::size_t percent) const {
         return _sorted.empty() ? 0 : _sorted[(_sorted.size() - 1) * percent / 100];
     }
@@ -55,8 +56,11 @@ std::string LevelLine(const LevelData& level, Results results) {
     const Spread scores(results, &GameResult::score);
     for (const int percent : {0, 10, 50, 75, 90, 100})
         line += fmt::format(" {:>7}", scores.Percentile(percent));
-    return line + fmt::format(" | {:>5.0f} {:>5.0f}\n", scores.PercentReaching(level.star_point_2),
-                              scores.PercentReaching(level.star_point_3));
+    // A win has scored the first star at least.
+    const double twoStars = scores.PercentReaching(level.star_point_2);
+    const double threeStars = scores.PercentReaching(level.star_point_3);
+    const double meanStars = scores.IsEmpty() ? 0 : 1 + (twoStars + threeStars) / 100;
+    return line + fmt::format(" | {:>5.0f} {:>5.0f} | {:>5.2f}\n", twoStars, threeStars, meanStars);
 }
 
 }  // namespace
@@ -86,9 +90,9 @@ std::string LevelReport(const Plan& plan, Results results) {
 
     std::string report =
         "                        | % lost to               | moves left  | score of a win"
-        "                                  | % of wins\n"
+        "                                  | % of wins   | stars\n"
         "level moves games % won | moves whale stuck score | p10 p50 p90 |     min     p10"
-        "     p50     p75     p90     max |   2+*    3*\n";
+        "     p50     p75     p90     max |   2+*    3* | a win\n";
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i] && !byLevel[i].empty()) report += LevelLine(*levels[i], byLevel[i]);
     }
