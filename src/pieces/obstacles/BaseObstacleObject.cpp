@@ -5,6 +5,7 @@
 #include "board/engine/GameEngine.h"
 #include "board/grid/ObstacleContainer.h"
 #include "pieces/obstacles/ObstacleObjectFactory.h"
+#include "platform/anim/EffectClip.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/SceneObject.h"
 
@@ -85,6 +86,7 @@ void BaseObstacleObject::Remove() {
 
 void BaseObstacleObject::pop() {
     StopListening();
+    PlayLeaving();
     FadeTo(kPopAlpha, kPopSeconds);
     _engine->HoldTurnFor(kPopSeconds, [this] { onComplete(); });
 }
@@ -168,6 +170,16 @@ void BaseObstacleObject::RideGem(float lift) {
     rider->transform.scale = {1, 1};
     rider->transform.position = {0, lift,
                                  t_util::DepthToZ(Depth::kObstacle) - t_util::DepthToZ(Depth::kPiece)};
+}
+
+void BaseObstacleObject::PlayLeaving() const {
+    // A cover that rides on its gem may have gone with the gem's sprite already.
+    const SceneObject* skin = Skin();
+    if ((!skin && !_gem) || !GridCell().IsVisible()) return;
+    // The fade is over at once, so a kind that has a clip for its going shows it on top, and nobody waits.
+    const std::string clip = fmt::format("{}_Out", _model->gem_type);
+    if (!FindEffectClip("effect", clip)) return;
+    t_util::PlayEffect(clip, skin ? skin->WorldPosition().XY() : _gem->ScreenPosition(), Depth::kHighEffect);
 }
 
 AnimatedSprite* BaseObstacleObject::PlayEffect(std::string_view clip, float depth) const {

@@ -95,6 +95,8 @@ protected:
     /// Makes the sprite move, and go, with that of the piece. `lift` is in board units, upwards.
     void RideGem(float lift = 0);
     AnimatedSprite* PlayEffect(std::string_view clip, float depth = Depth::kHighEffect) const;
+    /// The clip `<code>_Out` of the effect library, where the kind has one, over the obstacle's sprite.
+    void PlayLeaving() const;
 
     const b_object _obj;
     GameEngine* const _engine;

@@ -1,7 +1,10 @@
 #include "pieces/obstacles/LeopardSeal.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
+#include "board/data/Config.h"
 #include "board/data/GameState.h"
 #include "board/data/GemType.h"
 #include "board/engine/GameEngine.h"
@@ -12,6 +15,8 @@ namespace glacet {
 namespace {
 
 constexpr float kJumpSeconds = 0.3f;
+/// How high the jump goes above the line between the two cells, in board units: most of a cell.
+constexpr float kJumpHeight = 56;
 constexpr int kPlainPieces = 1;
 constexpr int kSpecialGemsToo = 2;
 
@@ -71,8 +76,20 @@ void LeopardSeal::JumpOnto(BaseGem* gem) {
     _gem = gem;
     Attach();
     MoveTo(gem->GridCell());
-    const Vec3 landing = AtDepth(gem->ScreenPosition(), t_util::DepthToZ(Depth::kObstacle));
-    _jump = Tween::Move(this, Skin(), landing, kJumpSeconds).WithEase(Ease::InOutQuad);
+    SceneObject* skin = Skin();
+    if (!skin) return;
+    // An arc, so that it is seen to leap over the pieces between, not to slide through them.
+    const Vec3 from = skin->WorldPosition();
+    const Vec3 to = AtDepth(gem->ScreenPosition(), t_util::DepthToZ(Depth::kObstacle));
+    const float height = kJumpHeight * CONST_VALUE->ScreenScale;
+    _jump = Tween::Value(this, 0, 1, kJumpSeconds,
+                         [sprite = Handle<SceneObject>(skin), from, to, height](float t) {
+                             if (!sprite) return;
+                             Vec3 now = from + (to - from) * t;
+                             now.y += height * std::sin(std::numbers::pi_v<float> * t);
+                             sprite->SetWorldPosition(now);
+                         })
+                .WithEase(Ease::InOutSine);
 }
 
 void LeopardSeal::OnDestroyed() {
