@@ -97,7 +97,7 @@ void BuyDeco::ClkEvent() {
     LogCoinCheck("BuyDeco", cost, totalCost);
     const bool canPay = CanPay();
     if (!canPay) {
-        using enum Store_Popup::StoreType;
+        using enum StoreData::StoreType;
         Store_Popup::Open(buyType == ItemSlotData::BuyType::Gold ? Coin : Gem);
     }
     _rxBuy.OnNext(canPay);
