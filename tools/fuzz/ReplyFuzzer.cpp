@@ -3,9 +3,11 @@
 // those screens store it.
 
 #include "Support.h"
+#include "ads/Ads.h"
 #include "framework/app/Installers.h"
 #include "framework/ui/title/GameTables.h"
 #include "platform/inject/Container.h"
+#include "server/Server.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
 #include "server/protocol/Results.h"
@@ -19,11 +21,13 @@ constexpr int kLevel = 12;
 DataMgr& Data() {
     static DataMgr* const data = [] {
         EnsureRuntime();
-        // The app's own bindings: storing a player asks the social SDK whether they are logged in, and
-        // announces the change of their items.
+        // The app's own bindings: storing a player asks the social SDK whether they are logged in and
+        // announces the change of their items, and the tables go to the server's and the ads' managers.
         Container& container = Container::Current();
         PersistentInstaller(container);
         standin::InstallServices(container);
+        InstallServer();
+        InstallAds(container);
         container.Resolve<SignalBus>().Declare<InGameItemHistoryChanged>();
         return DataMgr::Instance();
     }();

@@ -4,7 +4,8 @@
 //   0  the analytics events that were not sent, read at the start of a session and written back;
 //   1  a key-value store (the preferences and the save game), whose values are then read and written;
 //   2  the receipts that wait for the game server's answer, as their value in the preferences holds them;
-//   3  a settings file over the shipped defaults, as `--config` names it.
+//   3  a settings file over the shipped defaults, as `--config` names it;
+//   4  a picture that was downloaded before, such as a friend's portrait or a promotion's.
 //
 // Whatever a file holds, reading it must neither crash nor lose what can be read, and what is written back
 // must read the same.
@@ -18,6 +19,7 @@
 #include "app/SettingsFile.h"
 #include "app/StartError.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/KeyValueStore.h"
@@ -27,7 +29,7 @@
 namespace glacet::fuzz {
 namespace {
 
-enum class Kind { Analytics, Store, Receipts, Settings, Count };
+enum class Kind { Analytics, Store, Receipts, Settings, Picture, Count };
 
 [[noreturn]] void Report(std::string_view what) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
@@ -102,6 +104,11 @@ void ReadSettings(std::string_view content) {
     }
 }
 
+void ReadPicture(std::string_view content) {
+    const std::shared_ptr<Texture> picture = Texture::Load(Place("fuzz/1234567", content));
+    Keep(picture);
+}
+
 }  // namespace
 }  // namespace glacet::fuzz
 
@@ -115,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Kind::Store: ReadStore(content); break;
         case Kind::Receipts: ReadReceipts(content); break;
         case Kind::Settings: ReadSettings(content); break;
+        case Kind::Picture: ReadPicture(content); break;
         case Kind::Count: break;
     }
     return 0;
