@@ -1,6 +1,4 @@
-// A libFuzzer mutator for inputs that are JSON. Byte by byte, nearly every change makes text that is not
-// JSON at all, and the reader's first check refuses it; this one mostly changes a single value of a
-// document that parses, and keeps it a document. Only the fuzz preset links it.
+#include "JsonMutator.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +11,7 @@
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
-namespace glacet {
+namespace glacet::fuzz {
 namespace {
 
 /// Of every eight changes, one is of the raw bytes, so that what is not JSON is tried too.
@@ -62,11 +60,8 @@ void MutateLeaf(Json& leaf, std::mt19937& random) {
 }
 
 }  // namespace
-}  // namespace glacet
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned int seed) {
-    using namespace glacet;
+std::size_t MutateJson(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed) {
     std::mt19937 random(seed);
     std::optional<Json> document = ParseJson({reinterpret_cast<const char*>(data), size});
     if (!document || random() % kRawShare == 0) return LLVMFuzzerMutate(data, size, maxSize);
@@ -79,3 +74,5 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     std::memcpy(data, text.data(), text.size());
     return text.size();
 }
+
+}  // namespace glacet::fuzz
