@@ -1,12 +1,19 @@
 // A reply of the game server, as the text that arrives: read as `NetMgr::Result`, through every typed reader
-// that the title, the login, the level start and the level end use, and stored in the player's data as
-// those screens store it.
+// that the title, the login, the level start and the level end use, and stored in the player's data, among
+// the app's own services, as the login and those screens store it.
 
 #include "Support.h"
 #include "ads/Ads.h"
-#include "framework/app/Installers.h"
+#include "board/Board.h"
+#include "crosspromo/CrossPromotionComponents.h"
+#include "framework/app/CoreServices.h"
+#include "framework/app/Framework.h"
 #include "framework/ui/title/GameTables.h"
+#include "platform/core/Runtime.h"
 #include "platform/inject/Container.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/PlatformComponents.h"
+#include "screens/Screens.h"
 #include "server/Server.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
@@ -18,18 +25,26 @@ namespace {
 
 constexpr int kLevel = 12;
 
+/// The app's services as the app starts them, but with no backend behind them: a request that one of them
+/// makes fails.
 DataMgr& Data() {
     static DataMgr* const data = [] {
         EnsureRuntime();
-        // The app's own bindings: storing a player asks the social SDK whether they are logged in and
-        // announces the change of their items, and the tables go to the server's and the ads' managers.
+        RegisterPlatformComponents();
+        RegisterFrameworkComponents();
+        RegisterBoardComponents();
+        RegisterServerComponents();
+        RegisterAdsComponents();
+        RegisterCrossPromotionComponents();
+        RegisterScreenComponents();
         Container& container = Container::Current();
-        PersistentInstaller(container);
         standin::InstallServices(container);
+        InstallFramework();
         InstallServer();
         InstallAds(container);
-        container.Resolve<SignalBus>().Declare<InGameItemHistoryChanged>();
-        return DataMgr::Instance();
+        Instantiate("Prefabs/Core/AppServices");
+        container.Start();
+        return CoreServices::Data();
     }();
     return *data;
 }
@@ -70,8 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ReadWhole(reply);
     fuzz::ReadMembers(reply);
 
+    // As the login stores the player's whole state.
+    if (auto state = reply.GetJSonData<UserInfoResult>();
+        state && state->ReturnData && state->ReturnData->Member) {
+        player.SetBasicData(std::move(*state->ReturnData));
+    }
     player.SetPlayerChanges(reply);
     fuzz::Keep(player.GetInGameItemCnt(1));
     StoreGameTables(reply, player);
+    // What the stores set going, such as the friends' pictures, is let run.
+    Runtime::Current().Frame();
     return 0;
 }
