@@ -129,7 +129,7 @@ std::string LayerOf(std::span<const Row> rows, Value CellPicture::*member) {
 
 std::string LayoutOf(std::vector<Row> rows) {
     if (std::ssize(rows) < kGridRows) rows.insert(rows.begin(), kGridRows - rows.size(), Row());
-    const std::array<Row, 1> unusedSkipLayer{Row()};
+    const std::vector<Row> unusedSkipLayer(1);
     return fmt::format("{}+{}+{}+{}", LayerOf(std::span(rows).last(Config::ROW), &CellPicture::ice),
                        LayerOf(rows, &CellPicture::gem), LayerOf(rows, &CellPicture::obstacle),
                        LayerOf(unusedSkipLayer, &CellPicture::ice));

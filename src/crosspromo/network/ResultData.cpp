@@ -4,7 +4,7 @@
 
 namespace glacet::Ombrix::CrossPromotion::inline Network {
 
-void SessionResultData::Data::MapJson(JsonMap& map) {
+void SessionRatios::MapJson(JsonMap& map) {
     map("banner_placement_ratio", banner_placement_ratio);
     map("interstitial_placement_ratio", interstitial_placement_ratio);
     map("reward_placement_ratio", reward_placement_ratio);
@@ -14,7 +14,7 @@ void SessionResultData::MapJson(JsonMap& map) {
     map("data", data);
 }
 
-void RequestResultData::AdData::MapJson(JsonMap& map) {
+void PromotionAd::MapJson(JsonMap& map) {
     map("ad_id", ad_id)("destination_app_name", destination_app_name);
     map("landing_type", landing_type)("landing_destination", landing_destination);
     map("impression_postback", impression_postback)("placement_type", placement_type);
@@ -22,7 +22,7 @@ void RequestResultData::AdData::MapJson(JsonMap& map) {
     map("resource_type", resource_type)("resource_url", resource_url);
 }
 
-void RequestResultData::Data::MapJson(JsonMap& map) {
+void PromotionAds::MapJson(JsonMap& map) {
     map("banner", banner)("interstitial", interstitial)("reward", reward);
 }
 

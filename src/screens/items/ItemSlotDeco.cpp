@@ -97,8 +97,8 @@ void BuyDeco::ClkEvent() {
     LogCoinCheck("BuyDeco", cost, totalCost);
     const bool canPay = CanPay();
     if (!canPay) {
-        using StoreType = Store_Popup::StoreType;
-        Store_Popup::Open(buyType == ItemSlotData::BuyType::Gold ? StoreType::Coin : StoreType::Gem);
+        using enum StoreData::StoreType;
+        Store_Popup::Open(buyType == ItemSlotData::BuyType::Gold ? Coin : Gem);
     }
     _rxBuy.OnNext(canPay);
 }
