@@ -37,7 +37,7 @@ enum class Kind { Analytics, Store, Receipts, Settings, Picture, Count };
 }
 
 std::filesystem::path Place(std::string_view name, std::string_view content) {
-    const std::filesystem::path file = DataFolder() / name;
+    std::filesystem::path file = DataFolder() / name;
     std::error_code ignored;
     std::filesystem::remove_all(DataFolder() / "fuzz", ignored);
     std::filesystem::create_directories(file.parent_path());
