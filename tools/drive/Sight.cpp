@@ -10,6 +10,8 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Visual.h"
 #include "platform/storage/Json.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/Text.h"
 #include "server/player/DataMgr.h"
 
@@ -68,6 +70,20 @@ std::vector<Vec2> CentresOf(std::string_view name) {
         centres.push_back({std::round(centre.x), std::round(centre.y)});
     }
     return centres;
+}
+
+std::vector<Button> Buttons() {
+    std::vector<PlacedVisual> visuals;
+    ArrangeVisuals(ArrangeFor::Touching, visuals);
+    std::vector<Button> buttons;
+    for (auto placed = visuals.rbegin(); placed != visuals.rend(); ++placed) {
+        const auto* control = dynamic_cast<const Control*>(placed->visual);
+        if (!control || !control->IsInteractable() || !IsInView(control->Object(), placed->placement.clip))
+            continue;
+        const Vec2 centre = control->Object().WorldRect().Center();
+        if (Pointer::ControlAt(centre) == control) buttons.push_back({control->Object().name, centre});
+    }
+    return buttons;
 }
 
 std::vector<std::string> VisibleTexts() {

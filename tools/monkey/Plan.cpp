@@ -1,0 +1,36 @@
+#include "monkey/Plan.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace glacet::monkey {
+namespace {
+
+constexpr int kKindsOfFault = 3;
+
+}  // namespace
+
+std::vector<std::string> Plan::AppArguments(std::uint64_t seed,
+                                            const std::filesystem::path& dataFolder) const {
+    std::vector<std::string> arguments{"glacet-monkey", "--data-dir", dataFolder.string(), "--seed",
+                                       std::to_string(seed)};
+    if (faults <= 0) return arguments;
+    // The servers spoil whole percents of their replies; the network delays what is left of the share.
+    const int percent = static_cast<int>(std::floor(faults * 100 / kKindsOfFault));
+    const double delayed = std::max(faults - 2 * percent / 100.0, 0.0);
+    for (const std::string& setting : {fmt::format("standin.backend.drop_percent={}", percent),
+                                       fmt::format("standin.backend.garble_percent={}", percent),
+                                       fmt::format("standin.network.delay_share={:g}", delayed)}) {
+        arguments.insert(arguments.end(), {"--set", setting});
+    }
+    return arguments;
+}
+
+std::string Plan::ReplayArguments(std::uint64_t seed) const {
+    std::string arguments = fmt::format("--seed {} --seconds {:g}", seed, seconds);
+    if (faults > 0) arguments += fmt::format(" --faults {:g}", faults);
+    return arguments;
+}
+
+}  // namespace glacet::monkey
