@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/console/DebugConsole.h"
 #include "drive/BoardCommands.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Visual.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Json.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Pointer.h"
@@ -102,6 +104,11 @@ bool IsOpen(UiType type) {
 
 bool IsLoading() {
     return CoreServices::Ui()->IsLoading();
+}
+
+bool IsConsoleOpen() {
+    const auto* console = Scene::Current().FindComponent<DebugConsole>();
+    return console && console->IsOpen();
 }
 
 Json AppState() {

@@ -33,6 +33,8 @@ std::vector<std::string> VisibleTexts();
 
 bool IsOpen(UiType type);
 bool IsLoading();
+/// The debug console, while it is open, covers the screen down to the bottom rows of the board.
+bool IsConsoleOpen();
 
 /// The members "app", "ui", "loading", "player" and "board". The last two are null while there is none.
 Json AppState();

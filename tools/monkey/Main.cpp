@@ -35,6 +35,7 @@ std::string SummaryLine(const Plan& plan, const std::vector<SeedRun>& runs) {
     int touches = 0;
     int drags = 0;
     int keys = 0;
+    int botMoves = 0;
     int findings = 0;
     std::set<std::string> screens;
     for (const SeedRun& run : runs) {
@@ -42,6 +43,7 @@ std::string SummaryLine(const Plan& plan, const std::vector<SeedRun>& runs) {
         touches += run.outcome.touches;
         drags += run.outcome.drags;
         keys += run.outcome.keys;
+        botMoves += run.outcome.botMoves;
         findings += run.outcome.finding.empty() ? 0 : 1;
         screens.insert(run.outcome.screens.begin(), run.outcome.screens.end());
     }
@@ -50,6 +52,7 @@ std::string SummaryLine(const Plan& plan, const std::vector<SeedRun>& runs) {
                     {"touches", touches},
                     {"drags", drags},
                     {"keys", keys},
+                    {"bot_moves", botMoves},
                     {"screens", screens},
                     {"findings", findings}});
     return DumpJson(summary);

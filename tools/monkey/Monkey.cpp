@@ -134,6 +134,13 @@ private:
         Touch(button.centre);
     }
 
+    /// A few good moves take the player to the ends of levels, and on to the next.
+    void LetBotPlay() {
+        const int moves = _random.Range(1, 6);
+        _outcome.botMoves += moves;
+        Do(fmt::format("play {}", moves));
+    }
+
     /// A cell, and often a neighbour after it, which is how a swap is made.
     void TapBoard() {
         const int row = _random.Range(8, 16);
@@ -180,7 +187,12 @@ private:
         if (roll < 0.45f && !buttons.empty()) {
             PressButton(buttons);
         } else if (roll < 0.65f && hasBoard) {
-            TapBoard();
+            // The bot's taps would go to the console.
+            if (_random.Chance(0.3f) && Driver::IsBoardReady() && !Driver::IsConsoleOpen()) {
+                LetBotPlay();
+            } else {
+                TapBoard();
+            }
         } else if (roll < 0.73f) {
             Touch(AnyPoint());
         } else if (roll < 0.80f) {
@@ -244,6 +256,7 @@ Json ToJson(const Outcome& outcome) {
             {"touches", outcome.touches},
             {"drags", outcome.drags},
             {"keys", outcome.keys},
+            {"bot_moves", outcome.botMoves},
             {"screens", outcome.screens},
             {"finding", outcome.finding},
             {"last_actions", outcome.lastActions}};
@@ -254,6 +267,7 @@ Outcome OutcomeFrom(const Json& json) {
             .touches = json.at("touches").get<int>(),
             .drags = json.at("drags").get<int>(),
             .keys = json.at("keys").get<int>(),
+            .botMoves = json.at("bot_moves").get<int>(),
             .screens = json.at("screens").get<std::set<std::string>>(),
             .finding = json.at("finding").get<std::string>(),
             .lastActions = json.at("last_actions").get<std::vector<std::string>>()};

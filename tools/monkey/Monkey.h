@@ -19,6 +19,8 @@ struct Outcome {
     int touches = 0;
     int drags = 0;
     int keys = 0;
+    /// Made by the bot, which the player lets play now and then.
+    int botMoves = 0;
     /// The UI types that were open at some time.
     std::set<std::string> screens;
     /// What went wrong; empty if nothing did.

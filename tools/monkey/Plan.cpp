@@ -8,13 +8,21 @@ namespace glacet::monkey {
 namespace {
 
 constexpr int kKindsOfFault = 3;
+constexpr std::uint64_t kLevels = 60;
 
 }  // namespace
 
 std::vector<std::string> Plan::AppArguments(std::uint64_t seed,
                                             const std::filesystem::path& dataFolder) const {
-    std::vector<std::string> arguments{"glacet-monkey", "--data-dir", dataFolder.string(), "--seed",
-                                       std::to_string(seed)};
+    // Half of the accounts begin further on, where more of the game is open: gates, obstacles and ads.
+    const std::uint64_t startLevel = seed % 2 == 0 ? 1 : 1 + seed % kLevels;
+    std::vector<std::string> arguments{"glacet-monkey",
+                                       "--data-dir",
+                                       dataFolder.string(),
+                                       "--seed",
+                                       std::to_string(seed),
+                                       "--set",
+                                       fmt::format("standin.backend.start_level={}", startLevel)};
     if (faults <= 0) return arguments;
     // The servers spoil whole percents of their replies; the network delays what is left of the share.
     const int percent = static_cast<int>(std::floor(faults * 100 / kKindsOfFault));
