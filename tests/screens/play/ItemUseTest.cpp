@@ -3,6 +3,7 @@
 
 #include "board/data/GemType.h"
 #include "board/grid/Cell.h"
+#include "drive/Driver.h"
 #include "framework/app/CoreServices.h"
 #include "platform/net/HttpClient.h"
 #include "server/player/DataMgr.h"
@@ -118,6 +119,19 @@ TEST_F(ItemUseTest, HammerAndDropperAreChargedOnceAndCancellingIsFree) {
     EXPECT_EQ(StateAt("/ui"), Json({"PlaySceneUi"}));
     EXPECT_THAT(Sent("ma_use_item", "iid"), ElementsAre("2", "5"));
     EXPECT_EQ(Owned(kHammer), 2);
+    EXPECT_EQ(Owned(kDropper), 2);
+}
+
+TEST_F(ItemUseTest, ADropperThatHasTakenItsColourCannotBeCancelledButIsFinished) {
+    LaunchAt(kAllUnlocked);
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("click InGameItem_3"));
+    const std::string colour = TapGem();
+    EXPECT_EQ(JsonString(Driver::Execute("click Cancel_Button"), "error"), "Cancel_Button is disabled");
+    ASSERT_TRUE(Drive("expect /ui [\"PlaySceneUi\",\"RunItem\"]"));
+    TapGem(colour);
+    ASSERT_TRUE(Drive("until ready\nexpect /ui [\"PlaySceneUi\"]"));
+    EXPECT_THAT(Sent("ma_use_item", "iid"), ElementsAre("5"));
     EXPECT_EQ(Owned(kDropper), 2);
 }
 
