@@ -88,8 +88,8 @@ private:
         if (!JsonBool(state, "loading")) {
             _loadingSince = Now();
         } else if (Now() - _loadingSince > kLongestCover) {
-            _outcome.finding = fmt::format("the loading cover has stayed up for {:.0f} s on {}",
-                                           Now() - _loadingSince, DumpJson(state["ui"]));
+            _outcome.finding = fmt::format("the loading cover has stayed up on {} for {:.0f} s",
+                                           DumpJson(state["ui"]), Now() - _loadingSince);
         }
         std::string stack = Stack();
         if (stack == _stack) return;
@@ -138,7 +138,16 @@ private:
     void LetBotPlay() {
         const int moves = _random.Range(1, 6);
         _outcome.botMoves += moves;
-        Do(fmt::format("play {}", moves));
+        const std::string line = fmt::format("play {}", moves);
+        Remember(line);
+        const Json reply = Driver::Execute(line);
+        if (JsonBool(reply, "ok")) return;
+        // The bot waits for the board alone, and a failed request or an armed item may come between.
+        const Json state = Driver::AppState();
+        const bool isCovered =
+            state["ui"].size() > 1 || JsonBool(state, "loading") || Driver::IsConsoleOpen();
+        if (isCovered) return Remember("# the bot stopped: " + JsonString(reply, "error"));
+        _outcome.finding = fmt::format("the command \"{}\" failed: {}", line, JsonString(reply, "error"));
     }
 
     /// A cell, and often a neighbour after it, which is how a swap is made.
@@ -229,6 +238,18 @@ private:
             const auto untried = std::ranges::find_if(buttons, [&](const Driver::Button& button) {
                 return !tried.contains({button.name, {button.centre.x, button.centre.y}});
             });
+            if (untried == buttons.end() && Driver::IsLoading()) {
+                // What the last press began, such as an advertisement's reward, may still be on its way.
+                const double coveredSince = Now();
+                const auto hasLeft = [&] { return Stack() != stack; };
+                if (Driver::RunUntil([&] { return hasLeft() || !Driver::IsLoading(); }, kLongestCover)) {
+                    if (hasLeft()) return;
+                    continue;
+                }
+                _outcome.finding = fmt::format("the loading cover has stayed up on {} for {:.0f} s", stack,
+                                               Now() - coveredSince);
+                return;
+            }
             if (untried == buttons.end()) {
                 _outcome.finding = fmt::format(
                     "no way off {} after {:.0f} s: neither Escape nor any of its {} buttons leads anywhere",

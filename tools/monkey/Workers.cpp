@@ -99,11 +99,12 @@ void Judge(SeedRun& run, int status) {
     }
     if (status == 0) return;
 
-    std::string finding = EndOf(status);
     const auto report = std::ranges::find_if(log, [](const std::string& line) {
         return std::ranges::any_of(
             kReportMarks, [&](std::string_view mark) { return line.find(mark) != std::string::npos; });
     });
+    std::string finding = EndOf(status);
+    if (report != log.end()) finding += "; " + *report;
     if (!run.outcome.finding.empty()) finding += "; " + run.outcome.finding;
     run.outcome.finding = finding;
     // A report is at its most telling at its start; anything else at the end of the log.
