@@ -61,6 +61,7 @@ public:
 
     void Run(double seconds, const std::function<void()>& beforeAction) {
         const double start = Now();
+        _loadingSince = start;
         Observe();
         while (Now() - start < seconds && _outcome.finding.empty()) {
             if (beforeAction) beforeAction();

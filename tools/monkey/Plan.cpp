@@ -14,13 +14,16 @@ constexpr std::uint64_t kLevels = 60;
 
 std::vector<std::string> Plan::AppArguments(std::uint64_t seed,
                                             const std::filesystem::path& dataFolder) const {
-    // Half of the accounts begin further on, where more of the game is open: gates, obstacles and ads.
+    // Half of the accounts begin further on, where more of the game is open: gates, obstacles and ads. One
+    // seed in four takes the other platform's paths.
     const std::uint64_t startLevel = seed % 2 == 0 ? 1 : 1 + seed % kLevels;
     std::vector<std::string> arguments{"glacet-monkey",
                                        "--data-dir",
                                        dataFolder.string(),
                                        "--seed",
                                        std::to_string(seed),
+                                       "--platform",
+                                       seed % 4 == 3 ? "ios" : "android",
                                        "--set",
                                        fmt::format("standin.backend.start_level={}", startLevel)};
     if (faults <= 0) return arguments;
