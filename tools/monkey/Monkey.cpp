@@ -228,30 +228,48 @@ private:
         return Do("key Escape") && !HasLeft(stack) && _outcome.finding.empty();
     }
 
-    /// Escape, and then every button in view, each once and with Escape after it, which closes whatever the
-    /// button opened, until one of them leads off this stack.
+    using Tried = std::set<std::pair<std::string, std::pair<float, float>>>;
+
+    static const Driver::Button* Untried(const std::vector<Driver::Button>& buttons, const Tried& tried) {
+        const auto untried = std::ranges::find_if(buttons, [&](const Driver::Button& button) {
+            return !tried.contains({button.name, {button.centre.x, button.centre.y}});
+        });
+        return untried == buttons.end() ? nullptr : &*untried;
+    }
+
+    /// False once the cover is down, and true if it stays or the stack has been left meanwhile.
+    bool AwaitCover(const std::string& stack) {
+        // What the last press began, such as an advertisement's reward, may still be on its way.
+        const double coveredSince = Now();
+        const auto hasLeft = [&] { return Stack() != stack; };
+        if (!Driver::RunUntil([&] { return hasLeft() || !Driver::IsLoading(); }, kLongestCover)) {
+            _outcome.finding = fmt::format("the loading cover has stayed up on {} for {:.0f} s", stack,
+                                           Now() - coveredSince);
+        }
+        return hasLeft() || !_outcome.finding.empty();
+    }
+
+    /// Escape, and then every button in view, each once, until one of them leads off this stack. What a
+    /// button opens on the same stack, such as a panel or a sheet, has its buttons tried in turn; once
+    /// nothing is left to try, Escape closes it and uncovers what is behind.
     void Probe() {
         const std::string stack = _stack;
         Remember("# probe " + stack);
-        std::set<std::pair<std::string, std::pair<float, float>>> tried;
-        while (PressEscape(stack) && tried.size() < kMostProbedButtons) {
-            const std::vector<Driver::Button> buttons = Driver::Buttons();
-            const auto untried = std::ranges::find_if(buttons, [&](const Driver::Button& button) {
-                return !tried.contains({button.name, {button.centre.x, button.centre.y}});
-            });
-            if (untried == buttons.end() && Driver::IsLoading()) {
-                // What the last press began, such as an advertisement's reward, may still be on its way.
-                const double coveredSince = Now();
-                const auto hasLeft = [&] { return Stack() != stack; };
-                if (Driver::RunUntil([&] { return hasLeft() || !Driver::IsLoading(); }, kLongestCover)) {
-                    if (hasLeft()) return;
-                    continue;
-                }
-                _outcome.finding = fmt::format("the loading cover has stayed up on {} for {:.0f} s", stack,
-                                               Now() - coveredSince);
-                return;
+        if (!PressEscape(stack)) return;
+        Tried tried;
+        while (tried.size() < kMostProbedButtons) {
+            std::vector<Driver::Button> buttons = Driver::Buttons();
+            const Driver::Button* untried = Untried(buttons, tried);
+            if (!untried && Driver::IsLoading()) {
+                if (AwaitCover(stack)) return;
+                continue;
             }
-            if (untried == buttons.end()) {
+            if (!untried) {
+                if (!PressEscape(stack)) return;
+                buttons = Driver::Buttons();
+                untried = Untried(buttons, tried);
+            }
+            if (!untried) {
                 _outcome.finding = fmt::format(
                     "no way off {} after {:.0f} s: neither Escape nor any of its {} buttons leads anywhere",
                     stack, Now() - _stackSince, tried.size());
