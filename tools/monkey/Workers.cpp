@@ -59,8 +59,8 @@ void Redirect(int descriptor, const std::filesystem::path& file, int flags) {
     dup2(STDOUT_FILENO, STDERR_FILENO);
 
     std::vector<std::string> arguments = plan.AppArguments(seed, folder / "data");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    std::vector<char*> argv(arguments.size());
+    std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
     Outcome outcome;
     const int status = RunApp(static_cast<int>(argv.size()), argv.data(), RunMode::Headless, [&](App&) {
         outcome = Play(seed, plan.seconds, [] { alarm(kMostWallSecondsPerAction); });
