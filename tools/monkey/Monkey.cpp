@@ -223,6 +223,7 @@ private:
         return Driver::RunUntil([&] { return Stack() != stack; }, kProbePatience);
     }
 
+    /// True while the stack stays as it was and nothing has been found.
     bool PressEscape(const std::string& stack) {
         ++_outcome.keys;
         return Do("key Escape") && !HasLeft(stack) && _outcome.finding.empty();
