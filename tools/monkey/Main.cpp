@@ -72,6 +72,7 @@ int Main(int argc, char** argv) {
         ->check(CLI::Range(0.0, kLongestRun));
     app.add_option("--faults", plan.faults, "The share of replies that are dropped, delayed or garbled")
         ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--set", plan.settings, "A setting of the app, over the others")->type_name("KEY=VALUE");
     app.add_option("--jobs", workers.count, "How many seeds to play at once")->check(CLI::PositiveNumber);
     app.add_flag("--keep", workers.keepsFolders, "Keep the data folders and logs of all seeds");
     try {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "soak/Plan.h"
+
 namespace glacet::monkey {
 namespace {
 
@@ -26,6 +28,7 @@ std::vector<std::string> Plan::AppArguments(std::uint64_t seed,
                                        seed % 4 == 3 ? "ios" : "android",
                                        "--set",
                                        fmt::format("standin.backend.start_level={}", startLevel)};
+    for (const std::string& setting : settings) arguments.insert(arguments.end(), {"--set", setting});
     if (faults <= 0) return arguments;
     // The servers spoil whole percents of their replies; the network delays what is left of the share.
     const int percent = static_cast<int>(std::floor(faults * 100 / kKindsOfFault));
@@ -41,6 +44,7 @@ std::vector<std::string> Plan::AppArguments(std::uint64_t seed,
 std::string Plan::ReplayArguments(std::uint64_t seed) const {
     std::string arguments = fmt::format("--seed {} --seconds {:g}", seed, seconds);
     if (faults > 0) arguments += fmt::format(" --faults {:g}", faults);
+    for (const std::string& setting : settings) arguments += " --set " + soak::ShellWord(setting);
     return arguments;
 }
 

@@ -16,6 +16,8 @@ struct Plan {
     double seconds = 60;
     /// The share of replies that are dropped, delayed or garbled, a third each.
     double faults = 0;
+    /// "KEY=VALUE", over the app's own and those above.
+    std::vector<std::string> settings;
 
     /// The command line of the app for one seed, from a fresh data folder.
     [[nodiscard]] std::vector<std::string> AppArguments(std::uint64_t seed,

@@ -71,7 +71,8 @@ void Redirect(int descriptor, const std::filesystem::path& file, int flags) {
     if (status != EXIT_SUCCESS && outcome.finding.empty()) outcome.finding = "the app did not start";
     std::ofstream(folder / kOutcomeFile) << DumpJson(ToJson(outcome)) << '\n';
     std::fflush(stdout);
-    std::exit(EXIT_SUCCESS);
+    // An app that did not start said why in its log, which a status other than 0 shows.
+    std::exit(status);
 }
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {
