@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/inject/Container.h"
+#include "platform/net/HttpClient.h"
 #include "standin/backend/Backend.h"
 
 namespace glacet {
@@ -53,6 +54,17 @@ void ServeProtocolTest(standin::Backend& backend, Settings& settings) {
     settings.Set("protocol_test.apple_identity_token", account.token);
 }
 
+/// A slow network for every server, named or not: a share of the replies comes late, in game time where the
+/// clock is virtual, and each kind of request times out after its own patience.
+void DelayReplies(const Settings& settings) {
+    const float share = settings.Float("standin.network.delay_share");
+    const int longest = settings.Int("standin.network.longest_delay");
+    if (share < 0 || share > 1) throw StartError("the setting standin.network.delay_share is from 0 to 1");
+    if (longest < 0) throw StartError("the setting standin.network.longest_delay cannot be negative");
+    if (share > 0)
+        HttpClient::Current().HoldShareOfReplies(share, longest, Runtime::Current().Options().seed);
+}
+
 }  // namespace
 
 void StartStandInBackend(Container& container) {
@@ -70,6 +82,7 @@ void StartStandInBackend(Container& container) {
         if (settings.String(key).empty()) settings.Set(key, url);
     }
     ServeProtocolTest(backend, settings);
+    DelayReplies(settings);
 }
 
 }  // namespace glacet

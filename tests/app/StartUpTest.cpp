@@ -54,6 +54,15 @@ TEST_F(StartUp, LaysSettingsOverEachOtherAndServesOnlyTheEmptyServers) {
     EXPECT_EQ(settings.String("game_server"), Backend().Urls().at("game_server"));
 }
 
+TEST_F(StartUp, ASlowNetworkHoldsRepliesBackInGameTime) {
+    Launch();
+    ASSERT_TRUE(Drive("until TitleSceneUi 2"));
+    // Every reply comes after up to an hour, and the game server's time out long before.
+    Launch("--set standin.network.delay_share=1 --set standin.network.longest_delay=3600");
+    EXPECT_FALSE(Drive("until TitleSceneUi 2"));
+    ASSERT_TRUE(Drive("until Message 60\n# shows: Connection Failed"));
+}
+
 TEST_F(StartUp, VirtualTimeGoesOnFromWhereTheLastRunEnded) {
     Launch();
     ASSERT_TRUE(Drive("wait 30"));

@@ -45,6 +45,7 @@ TEST(DriverProgram, SaysOnOneLineWhatIsWrongWithItsOptions) {
         {"--set standin.consent.required=perhaps", "true or false"},
         {"--set standin.backend.start_level=high", "start_level"},
         {"--set 'standin.faults=ma_ explode'", "standin.faults"},
+        {"--set standin.network.delay_share=1.5", "delay_share"},
         {"--data-dir list.json/data", "data folder"},
     };
     for (const auto& [options, named] : cases) {

@@ -85,6 +85,18 @@ void Tap(Vec2 point) {
     Frame();
 }
 
+void Drag(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 8;
+    Input::QueueTouchDown(from);
+    Frame();
+    for (int step = 1; step <= kSteps; ++step) {
+        Input::QueuePointerMove(from + (to - from) * (static_cast<float>(step) / kSteps));
+        Frame();
+    }
+    Input::QueueTouchUp();
+    Frame();
+}
+
 void PressKey(const std::string& key) {
     Input::QueueKey(CapOf(key), true);
     Frame();

@@ -17,6 +17,8 @@ void Settle();
 
 /// A finger down for one frame at a point of the world, and up again.
 void Tap(Vec2 point);
+/// The finger down at `from`, moved to `to` over a few frames, and up there.
+void Drag(Vec2 from, Vec2 to);
 void PressKey(const std::string& key);
 void TypeText(std::string text);
 

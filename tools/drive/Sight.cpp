@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/console/DebugConsole.h"
 #include "drive/BoardCommands.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Visual.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Json.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/Text.h"
 #include "server/player/DataMgr.h"
 
@@ -70,6 +74,20 @@ std::vector<Vec2> CentresOf(std::string_view name) {
     return centres;
 }
 
+std::vector<Button> Buttons() {
+    std::vector<PlacedVisual> visuals;
+    ArrangeVisuals(ArrangeFor::Touching, visuals);
+    std::vector<Button> buttons;
+    for (auto placed = visuals.rbegin(); placed != visuals.rend(); ++placed) {
+        const auto* control = dynamic_cast<const Control*>(placed->visual);
+        if (!control || !control->IsInteractable() || !IsInView(control->Object(), placed->placement.clip))
+            continue;
+        const Vec2 centre = control->Object().WorldRect().Center();
+        if (Pointer::ControlAt(centre) == control) buttons.push_back({control->Object().name, centre});
+    }
+    return buttons;
+}
+
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (const auto& [visual, placement] : Visuals()) {
@@ -86,6 +104,11 @@ bool IsOpen(UiType type) {
 
 bool IsLoading() {
     return CoreServices::Ui()->IsLoading();
+}
+
+bool IsConsoleOpen() {
+    const auto* console = Scene::Current().FindComponent<DebugConsole>();
+    return console && console->IsOpen();
 }
 
 Json AppState() {

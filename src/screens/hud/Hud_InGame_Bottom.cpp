@@ -5,6 +5,7 @@
 #include "board/tutorial/TutorialScreen.h"
 #include "board/tutorial/TutorialSlots.h"
 #include "framework/app/CoreServices.h"
+#include "framework/app/GLOBAL_QV.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/ui/popups/Setting_Popup.h"
 #include "platform/core/Random.h"
@@ -134,9 +135,12 @@ void Hud_InGame_Bottom::OnAdWatched(const UiAdButton::AdReward& report) {
     _adButton->Object().SetActive(false);
 }
 
-// A board that is busy refuses a booster, and there is no second advertisement.
+// A board that is busy refuses a booster, and there is no second advertisement. A tutorial that began
+// while the advertisement showed would have the booster armed without its popup, and then refuse every swap
+// of its steps while it is armed.
 Routine Hud_InGame_Bottom::ArmAdBooster() const {
-    while (!_engine->IsWaitingForTap() || LevelFlow::IsAiming() || CoreServices::Ui()->IsPopupOpened()) {
+    while (!_engine->IsWaitingForTap() || LevelFlow::IsAiming() || CoreServices::Ui()->IsPopupOpened() ||
+           GLOBAL_QV->isTutorial) {
         co_await NextFrame();
     }
     _engine->RunInGameMagicItem(DrawAdBooster());

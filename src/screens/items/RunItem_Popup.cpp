@@ -2,6 +2,7 @@
 
 #include "framework/services/ResMgr.h"
 #include "framework/ui/UiContainer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/items/UiItemSlot.h"
@@ -51,7 +52,12 @@ void RunItem_Popup::OnTryInGame(GameEngine::ItemState state, int iid) {
 void RunItem_Popup::OnUsed(int iid) {
     // After a refusal the popup stays open, and must not settle the next booster as well.
     _use.Dispose();
-    if (_param.isInGameItem) return LevelFlow::UseItem(iid);
+    if (_param.isInGameItem) {
+        // An item in use is finished by the board, as a dropper by its second tap; closing the popup now
+        // would leave the item armed behind it and turn the next tap on the board into its use.
+        Element<Button>("Cancel_Button")->SetInteractable(false);
+        return LevelFlow::UseItem(iid);
+    }
     if (_param.slot && _param.slot->Data->state == ItemSlotData::State::InGameBooster) return FinishBooster();
 
     ExchangeGems("coin_item", std::to_string(iid))->Subscribe(this, [this](const NetResult& result) {

@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "board/data/GameState.h"
 #include "board/data/GemType.h"
 #include "board/grid/Cell.h"
+#include "bot/Pupil.h"
+#include "drive/Driver.h"
 #include "framework/app/CoreServices.h"
 #include "platform/net/HttpClient.h"
+#include "platform/storage/Files.h"
 #include "server/player/DataMgr.h"
+#include "support/JourneyScript.h"
 #include "support/LevelJourneyTest.h"
 
 namespace glacet {
@@ -121,6 +126,19 @@ TEST_F(ItemUseTest, HammerAndDropperAreChargedOnceAndCancellingIsFree) {
     EXPECT_EQ(Owned(kDropper), 2);
 }
 
+TEST_F(ItemUseTest, ADropperThatHasTakenItsColourCannotBeCancelledButIsFinished) {
+    LaunchAt(kAllUnlocked);
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("click InGameItem_3"));
+    const std::string colour = TapGem();
+    EXPECT_EQ(JsonString(Driver::Execute("click Cancel_Button"), "error"), "Cancel_Button is disabled");
+    ASSERT_TRUE(Drive("expect /ui [\"PlaySceneUi\",\"RunItem\"]"));
+    TapGem(colour);
+    ASSERT_TRUE(Drive("until ready\nexpect /ui [\"PlaySceneUi\"]"));
+    EXPECT_THAT(Sent("ma_use_item", "iid"), ElementsAre("5"));
+    EXPECT_EQ(Owned(kDropper), 2);
+}
+
 TEST_F(ItemUseTest, TheWhirlwindIsChargedWhenArmedAndOnlyOnce) {
     LaunchAt(kAllUnlocked);
     ASSERT_TRUE(StartLevel());
@@ -168,6 +186,31 @@ TEST_F(ItemUseTest, TheBoosterOfAnAdvertisementWaitsForABusyBoard) {
                          tap 12 3
                          until RunItem 10
                          # shows: Touch any single)"));
+}
+
+using ItemUseInTutorialTest = JourneyTest;
+
+TEST_F(ItemUseInTutorialTest, TheBoosterOfAnAdvertisementAskedForBeforeATutorialWaitsForItsEnd) {
+    Launch();
+    ASSERT_TRUE(Drive(Files::ReadText(JourneysDir() / "common/guest.steps").value()));
+    ASSERT_TRUE(Drive(R"(click Level_1
+                         until LevelStart
+                         click Play_Button
+                         until PlaySceneUi
+                         click adButton
+                         wait 6
+                         click Close_Button
+                         wait 2
+                         until ready
+                         play 0)"));
+    const std::optional<bot::Lesson> swap = bot::CurrentLesson();
+    ASSERT_TRUE(swap && swap->taps.second);
+    EXPECT_FALSE(GAME_STATE->MAGIC_TOOL_ON);
+    const auto [first, second] = std::pair(swap->taps.first, *swap->taps.second);
+    ASSERT_TRUE(
+        Drive(fmt::format("tap {} {}\ntap {} {}\nwait 1", first.row, first.col, second.row, second.col)));
+    EXPECT_EQ(StateAt("/board/moves"), 14);
+    ASSERT_TRUE(Drive("until ready\nplay 0\nuntil RunItem 10"));
 }
 
 }  // namespace
