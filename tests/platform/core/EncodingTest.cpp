@@ -30,6 +30,7 @@ TEST(Utf8, KeepsEveryCharacterAndReplacesEveryBadByte) {
 }
 
 TEST(LogOutput, ReachesTheTerminalWithoutControlOrBrokenCharacters) {
+    SetLogThreshold(LogLevel::Warning);
     testing::internal::CaptureStderr();
     WriteLog(LogLevel::Warning, "reply: \x1b[2Jgone\rback\x9b\xff \xc3\xa9 \xea\xb9\x80\tend\nnext");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
