@@ -128,7 +128,10 @@ TEST_F(VideoPlayerTest, TheVideoModuleIsClosedWhenTheLastVideoGoesAndOpenedForTh
     EXPECT_TRUE(isLoaded());
     other.Object().Destroy();
     Frames(1);
+#ifndef __SANITIZE_ADDRESS__
+    // A module built with the address sanitizer stays mapped when it is closed.
     EXPECT_FALSE(isLoaded());
+#endif
 
     player.Prepare(Film());
     Frames(1);
