@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "ads/Ads.h"
 #include "app/StandInBackend.h"
@@ -51,6 +52,10 @@ void InstallAll(Container& container) {
 }
 
 RuntimeOptions Prepare(RuntimeOptions options) {
+    // Pictures of a megabyte or more come and go all the time. By default, the allocator would move them into
+    // its heap once the first has been freed, where they leave holes that are never given back.
+    constexpr int kMmapThreshold = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
     std::error_code error;
     if (std::filesystem::create_directories(options.dataDir, error)) {
         // It will hold the key to the guest account, and receipts that are still to be redeemed.

@@ -233,8 +233,8 @@ private:
     HeadlessApp& _app;
 };
 
-/// Resident memory after levels 1, 10, 50 and 100, and at its highest. Between 10 and 100 it should not
-/// grow.
+/// Resident memory after levels 1, 10, 25, 50, 75 and 100, and at its highest. Between 10 and 100 it should
+/// not grow.
 void HundredLevelsInARow(benchmark::State& state) {
     constexpr int kLevels = 100;
     constexpr int kMostReactions = 100 * kLevels;
@@ -254,7 +254,7 @@ void HundredLevelsInARow(benchmark::State& state) {
                 return state.SkipWithError(fmt::format("after {} levels: {}", ended, app.error).c_str());
             }
         }
-        for (const int level : {1, 10, 50, 100}) {
+        for (const int level : {1, 10, 25, 50, 75, 100}) {
             state.counters[fmt::format("rss_{}_mb", level)] = resident.at(level - 1);
         }
         state.counters["peak_rss_mb"] = bench::PeakResidentMegabytes();

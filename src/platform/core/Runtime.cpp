@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <malloc.h>
+
 #include "platform/anim/Routine.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Log.h"
@@ -60,6 +62,7 @@ void Runtime::Frame(double seconds) {
     OnFrameStart.Raise();
 
     Scene& scene = Scene::Current();
+    const bool changesScene = scene.IsLoading();
     scene.FinishPendingLoad();
     RunFixedSteps();
     scene.Update();
@@ -68,6 +71,8 @@ void Runtime::Frame(double seconds) {
     scene.LateUpdate();
     detail::ResumeRoutines(detail::RoutinePhase::EndOfFrame);
     FreeRetired();
+    // The scene that went leaves holes all over the heap, which the allocator would keep for good.
+    if (changesScene) malloc_trim(0);
 }
 
 void Runtime::RunFor(double seconds) {

@@ -1,5 +1,6 @@
 /// What the player needs of a video file. It is implemented in `ffmpeg/`, a module of its own that is loaded
-/// when the first video is opened: linking those libraries would double the program's start time and memory.
+/// when a video is opened and closed when the last decoder goes: linking those libraries would double the
+/// program's start time and memory.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ struct OpenedVideo {
     std::string error;
 };
 
-/// Slow the first time. May be called from any thread.
+/// Slow while no decoder is alive, as the module is loaded then. May be called from any thread.
 OpenedVideo OpenVideo(const std::filesystem::path& file);
 
 /// The module's one entry point.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/Log.h"
@@ -106,6 +108,38 @@ TEST_F(VideoPlayerTest, CanBeStoppedAtAnyMoment) {
     RunFor(4);
     EXPECT_THAT(events, ElementsAre("prepared", "finished"));
     EXPECT_FALSE(player.IsPrepared());
+}
+
+TEST_F(VideoPlayerTest, TheVideoModuleIsClosedWhenTheLastVideoGoesAndOpenedForTheNext) {
+    const auto isLoaded = [] {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (line.ends_with("/glacet_video.so")) return true;
+        }
+        return false;
+    };
+    VideoPlayer& other = NewPlayer();
+    player.Prepare(Film());
+    other.Prepare(Film());
+    Frames(1);
+    ASSERT_TRUE(player.IsPrepared() && other.IsPrepared());
+    EXPECT_TRUE(isLoaded());
+    player.Stop();
+    EXPECT_TRUE(isLoaded());
+    other.Object().Destroy();
+    Frames(1);
+#ifndef __SANITIZE_ADDRESS__
+    // A module built with the address sanitizer stays mapped when it is closed.
+    EXPECT_FALSE(isLoaded());
+#endif
+
+    player.Prepare(Film());
+    Frames(1);
+    EXPECT_TRUE(isLoaded());
+    player.Play();
+    RunFor(1.2);
+    EXPECT_EQ(Colour(), kGreen);
+    EXPECT_THAT(events, ElementsAre("prepared", "prepared"));
 }
 
 TEST_F(RecordedAudioTest, AVideoIsHeardOverAMutedGameUnlessItIsMutedOrGone) {
