@@ -23,8 +23,22 @@ HttpRequest FormRequest(std::string url, std::initializer_list<std::pair<const c
     return HttpRequest::Form(HttpMethod::Get, std::move(url), form);
 }
 
-std::shared_ptr<Texture> PictureOf(const HttpResponse& response) {
-    return response.IsSuccess() ? Texture::Decode(response.body) : nullptr;
+using Downloads = std::map<CPM::Field, std::string>;
+using Textures = std::map<CPM::Field, std::shared_ptr<Texture>>;
+
+/// A picture that has come again, but has not been decoded yet, counts once.
+std::size_t CountStored(const Downloads& arrivals, const Textures& textures) {
+    std::size_t count = arrivals.size();
+    for (const auto& entry : textures) count += arrivals.contains(entry.first) ? 0 : 1;
+    return count;
+}
+
+/// A picture that cannot be decoded leaves the one before it in place.
+void Decode(Downloads& arrivals, Textures& textures) {
+    for (const auto& [id, bytes] : arrivals) {
+        if (auto picture = Texture::Decode(bytes)) textures[id] = std::move(picture);
+    }
+    arrivals.clear();
 }
 
 }  // namespace
@@ -59,17 +73,22 @@ void CPM::OnListReply(const HttpResponse& response) {
 
 void CPM::RequestIconTex(const std::string& url, const Field& id) {
     HttpClient::Current().Send(this, HttpRequest::Get(url), [this, id](const HttpResponse& response) {
-        if (auto picture = PictureOf(response)) _iconTex_Dic[id] = std::move(picture);
+        if (!response.IsSuccess()) return;
+        _iconArrivals[id] = response.body;
     });
 }
 
 void CPM::RequestImageTex(const std::string& url, const Field& id) {
     HttpClient::Current().Send(this, HttpRequest::Get(url), [this, id](const HttpResponse& response) {
-        auto picture = PictureOf(response);
-        if (!picture) return;
-        _imageTex_Dic[id] = std::move(picture);
-        LogInfo("ImageCnt: {}", _imageTex_Dic.size());
+        if (!response.IsSuccess()) return;
+        _imageArrivals[id] = response.body;
+        LogInfo("ImageCnt: {}", CountStored(_imageArrivals, _imageTex_Dic));
     });
+}
+
+void CPM::DecodeArrivals() {
+    Decode(_iconArrivals, _iconTex_Dic);
+    Decode(_imageArrivals, _imageTex_Dic);
 }
 
 void CPM::Register(int idx, AbCpmIcon* abCpmIcon) {
@@ -83,6 +102,7 @@ void CPM::Register(int idx, AbCpmIcon* abCpmIcon) {
 }
 
 void CPM::ShowCp() {
+    DecodeArrivals();
     for (const auto& [idx, view] : _cpIcon_Dic) {
         if (!view) continue;
         const CP_Info* entry = ShowableEntry(view->CpIdx);
