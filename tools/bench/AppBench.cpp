@@ -138,6 +138,23 @@ void ChangeOfScene(benchmark::State& state) {
 
 BENCHMARK(ChangeOfScene)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+/// Clears the first three levels, and opens the third again, which has no lesson the second time.
+std::string ThirdLevelAgain() {
+    std::string script;
+    for (int level = 1; level <= 3; ++level) {
+        script += fmt::format("{}click Play_Button\nuntil ready\nplay\nuntil LevelClear\nclick Next_Button\n",
+                              level == 1 ? "click Level_1\nuntil LevelStart\n" : "until LevelStart\n");
+    }
+    return script + R"(until LevelStart
+key Escape
+until LobbySceneUi
+click Level_3
+until LevelStart
+click Play_Button
+until ready
+wait 3)";
+}
+
 /// What a screen costs once it has come to rest: the CPU time of its frames, and how many of them repaint
 /// anything. The board is the third level's, played again without its lesson, where the hint comes and goes.
 void ScreenAtRest(benchmark::State& state, const std::string& reaching) {
@@ -159,33 +176,7 @@ BENCHMARK_CAPTURE(ScreenAtRest, Lobby, "wait 2")
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ScreenAtRest, Board, R"(click Level_1
-until LevelStart
-click Play_Button
-until ready
-play
-until LevelClear
-click Next_Button
-until LevelStart
-click Play_Button
-until ready
-play
-until LevelClear
-click Next_Button
-until LevelStart
-click Play_Button
-until ready
-play
-until LevelClear
-click Next_Button
-until LevelStart
-key Escape
-until LobbySceneUi
-click Level_3
-until LevelStart
-click Play_Button
-until ready
-wait 3)")
+BENCHMARK_CAPTURE(ScreenAtRest, Board, ThirdLevelAgain())
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);
