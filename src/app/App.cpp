@@ -32,25 +32,6 @@ constexpr const char* kFirstScene = "FirstScene";
 /// Where virtual time stood when the last run ended, so that it never runs backwards for what was stored.
 constexpr const char* kVirtualClockFile = "virtual-clock.txt";
 
-void RegisterAllComponents() {
-    RegisterPlatformComponents();
-    RegisterFrameworkComponents();
-    RegisterBoardComponents();
-    RegisterServerComponents();
-    RegisterAdsComponents();
-    RegisterCrossPromotionComponents();
-    RegisterScreenComponents();
-    RegisterDevToolsComponents();
-}
-
-void InstallAll(Container& container) {
-    StartStandInBackend(container);
-    standin::InstallServices(container);
-    InstallFramework();
-    InstallServer();
-    InstallAds(container);
-}
-
 RuntimeOptions Prepare(RuntimeOptions options) {
     // Pictures of a megabyte or more come and go all the time. By default, the allocator would move them into
     // its heap once the first has been freed, where they leave holes that are never given back.
@@ -78,6 +59,24 @@ RuntimeOptions Prepare(RuntimeOptions options) {
 
 }  // namespace
 
+void RegisterAllComponents() {
+    RegisterPlatformComponents();
+    RegisterFrameworkComponents();
+    RegisterBoardComponents();
+    RegisterServerComponents();
+    RegisterAdsComponents();
+    RegisterCrossPromotionComponents();
+    RegisterScreenComponents();
+    RegisterDevToolsComponents();
+}
+
+void InstallServices(Container& container) {
+    standin::InstallServices(container);
+    InstallFramework();
+    InstallServer();
+    InstallAds(container);
+}
+
 App::App(const AppOptions& options) : _runtime(Prepare(options.runtime)) {
     const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
     if (!Files::IsPlainName(scene) || !TemplateExists("Scenes/" + scene)) {
@@ -86,7 +85,8 @@ App::App(const AppOptions& options) : _runtime(Prepare(options.runtime)) {
 
     Container& container = Container::Current();
     RegisterAllComponents();
-    InstallAll(container);
+    StartStandInBackend(container);
+    InstallServices(container);
     Instantiate("Prefabs/Core/AppServices");
     container.Start();
     // On the first frame, so that a window is open by then and a test has had its say.

@@ -8,6 +8,14 @@
 
 namespace glacet {
 
+class Container;
+
+/// Makes every folder's components known to the templates.
+void RegisterAllComponents();
+/// Binds the vendors' stand-ins and every folder's services, but for the stand-in servers, which
+/// `StartStandInBackend` adds.
+void InstallServices(Container& container);
+
 class App {
 public:
     /// Throws `StartError`.

@@ -3,22 +3,15 @@
 // the app's own services, as the login and those screens store it.
 
 #include "Support.h"
-#include "ads/Ads.h"
-#include "board/Board.h"
-#include "crosspromo/CrossPromotionComponents.h"
+#include "app/App.h"
 #include "framework/app/CoreServices.h"
-#include "framework/app/Framework.h"
 #include "framework/ui/title/GameTables.h"
 #include "platform/core/Runtime.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Template.h"
-#include "platform/ui/PlatformComponents.h"
-#include "screens/Screens.h"
-#include "server/Server.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
 #include "server/protocol/Results.h"
-#include "standin/services/Services.h"
 
 namespace glacet::fuzz {
 namespace {
@@ -30,18 +23,9 @@ constexpr int kLevel = 12;
 DataMgr& Data() {
     static DataMgr* const data = [] {
         EnsureRuntime();
-        RegisterPlatformComponents();
-        RegisterFrameworkComponents();
-        RegisterBoardComponents();
-        RegisterServerComponents();
-        RegisterAdsComponents();
-        RegisterCrossPromotionComponents();
-        RegisterScreenComponents();
+        RegisterAllComponents();
         Container& container = Container::Current();
-        standin::InstallServices(container);
-        InstallFramework();
-        InstallServer();
-        InstallAds(container);
+        InstallServices(container);
         Instantiate("Prefabs/Core/AppServices");
         container.Start();
         return CoreServices::Data();

@@ -31,29 +31,17 @@ void Announce(const SeedRun& run, const Plan& plan, const std::string& program) 
 
 std::string SummaryLine(const Plan& plan, const std::vector<SeedRun>& runs) {
     Json summary{{"seeds", runs.size()}, {"first_seed", plan.firstSeed}, {"faults", plan.faults}};
-    double gameSeconds = 0;
-    int touches = 0;
-    int drags = 0;
-    int keys = 0;
-    int botMoves = 0;
-    int findings = 0;
-    std::set<std::string> screens;
-    for (const SeedRun& run : runs) {
-        gameSeconds += run.outcome.gameSeconds;
-        touches += run.outcome.touches;
-        drags += run.outcome.drags;
-        keys += run.outcome.keys;
-        botMoves += run.outcome.botMoves;
-        findings += run.outcome.finding.empty() ? 0 : 1;
-        screens.insert(run.outcome.screens.begin(), run.outcome.screens.end());
-    }
-    summary.update({{"game_seconds", std::round(gameSeconds)},
+    Outcome total;
+    for (const SeedRun& run : runs) total.Add(run.outcome);
+    const auto findings =
+        std::ranges::count_if(runs, [](const SeedRun& run) { return !run.outcome.finding.empty(); });
+    summary.update({{"game_seconds", std::round(total.gameSeconds)},
                     {"cpu_seconds", std::round(soak::CpuSeconds())},
-                    {"touches", touches},
-                    {"drags", drags},
-                    {"keys", keys},
-                    {"bot_moves", botMoves},
-                    {"screens", screens},
+                    {"touches", total.touches},
+                    {"drags", total.drags},
+                    {"keys", total.keys},
+                    {"bot_moves", total.botMoves},
+                    {"screens", total.screens},
                     {"findings", findings}});
     return DumpJson(summary);
 }

@@ -292,6 +292,15 @@ private:
 
 }  // namespace
 
+void Outcome::Add(const Outcome& other) {
+    gameSeconds += other.gameSeconds;
+    touches += other.touches;
+    drags += other.drags;
+    keys += other.keys;
+    botMoves += other.botMoves;
+    screens.insert(other.screens.begin(), other.screens.end());
+}
+
 Json ToJson(const Outcome& outcome) {
     return {{"game_seconds", outcome.gameSeconds},
             {"touches", outcome.touches},

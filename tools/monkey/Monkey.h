@@ -27,6 +27,9 @@ struct Outcome {
     std::string finding;
     /// The last actions before the end, as the driver's commands where it has them.
     std::vector<std::string> lastActions;
+
+    /// Counts in the time, the actions and the screens of another run.
+    void Add(const Outcome& other);
 };
 
 Json ToJson(const Outcome& outcome);
