@@ -39,6 +39,12 @@ protected:
                                   children));
     }
 
+    /// A square button of 80, to be bound by its name, centred at "x y".
+    static std::string ButtonXml(std::string_view name, std::string_view position) {
+        return fmt::format(R"(<Object name="{}" pos="{}" size="80"><Button/><UiBinder/></Object>)", name,
+                           position);
+    }
+
     static UiMgr& Ui() { return *CoreServices::Ui(); }
 
 private:

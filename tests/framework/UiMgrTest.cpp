@@ -45,14 +45,10 @@ struct StoreParam : UiParamOf<UiType::Store> {};
 class UiTest : public FrameworkTest {
 protected:
     UiTest() {
-        const auto button = [](std::string_view name, std::string_view position) {
-            return fmt::format(R"(<Object name="{}" pos="{}" size="80"><Button/><UiBinder/></Object>)", name,
-                               position);
-        };
-        WriteUi(UiType::TitleSceneUi, false, button("Screen_Button", "-300 -500"));
+        WriteUi(UiType::TitleSceneUi, false, ButtonXml("Screen_Button", "-300 -500"));
         WriteUi(UiType::LobbySceneUi, false);
-        WriteUi(UiType::Message, true, button("Close_Button", "200 200") + button("Yes_Button", "0 0"));
-        WriteUi(UiType::Store, true, button("Close_Button", "100 300"));
+        WriteUi(UiType::Message, true, ButtonXml("Close_Button", "200 200") + ButtonXml("Yes_Button", "0 0"));
+        WriteUi(UiType::Store, true, ButtonXml("Close_Button", "100 300"));
         WriteUi(UiType::Update, true);
         Ui().Open<Spy>(UiType::TitleSceneUi);
         script->calls.clear();

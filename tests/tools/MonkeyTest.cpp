@@ -38,12 +38,8 @@ public:
 class MonkeyTest : public FrameworkTest {
 protected:
     MonkeyTest() {
-        const auto button = [](std::string_view name, std::string_view position) {
-            return fmt::format(R"(<Object name="{}" pos="{}" size="80"><Button/><UiBinder/></Object>)", name,
-                               position);
-        };
-        WriteUi(UiType::TitleSceneUi, false, button("Screen_Button", "-300 -500"));
-        WriteUi(UiType::Message, true, button("Close_Button", "200 200") + button("Yes_Button", "0 0"));
+        WriteUi(UiType::TitleSceneUi, false, ButtonXml("Screen_Button", "-300 -500"));
+        WriteUi(UiType::Message, true, ButtonXml("Close_Button", "200 200") + ButtonXml("Yes_Button", "0 0"));
         Ui().Open<Title>(UiType::TitleSceneUi);
     }
 
