@@ -50,12 +50,16 @@ std::string_view WhatIsWrongWith(const GemContainer& gems, Cell cell) {
 }
 
 const SceneObject* FindStraySprite(const GameEngine& engine) {
+    std::vector<const SceneObject*> skins;
+    for (const BaseGem* gem : engine.Gems().getGems()) {
+        if (gem) skins.push_back(gem->skin());
+    }
+    std::ranges::sort(skins);
     for (const SceneObject* sprite : engine.TileContainer()->Children()) {
         // Obstacles, ice and the frame of a picked piece have sprites of their own.
-        const bool isOfPiece = sprite->GetComponent<SpriteRenderer>() && !sprite->name.starts_with("O_") &&
-                               !sprite->name.starts_with("I_") && !sprite->name.starts_with("e_");
-        const auto ownsIt = [sprite](const BaseGem* gem) { return gem && gem->skin() == sprite; };
-        if (isOfPiece && std::ranges::none_of(engine.Gems().getGems(), ownsIt)) return sprite;
+        const bool isOfPiece = !sprite->name.starts_with("O_") && !sprite->name.starts_with("I_") &&
+                               !sprite->name.starts_with("e_") && sprite->GetComponent<SpriteRenderer>();
+        if (isOfPiece && !std::ranges::binary_search(skins, sprite)) return sprite;
     }
     return nullptr;
 }

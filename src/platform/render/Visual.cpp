@@ -9,24 +9,39 @@
 namespace glacet {
 namespace {
 
-void Place(const SceneObject& object, const Placement& parent, std::vector<PlacedVisual>& placed) {
+/// Hears of each active visual with its placement, in the order of the scene.
+template <class Take>
+void Place(const SceneObject& object, const Placement& parent, std::vector<const Visual*>& visuals,
+           const Take& take) {
     Placement placement = parent;
     placement.toWorld = parent.toWorld * object.transform.MatrixIn(parent.rect);
     placement.rect = object.transform.RectIn(parent.rect);
     placement.z += object.transform.position.z;
     placement.opacity *= object.opacity;
 
-    const std::size_t first = placed.size();
+    // Every visual of the object shares the placement that all of them have adjusted.
+    const std::size_t first = visuals.size();
     for (const auto& component : object.Components()) {
-        const auto* visual = dynamic_cast<const Visual*>(component.get());
-        if (!visual || !visual->IsEnabled()) continue;
+        if (!component->IsVisual() || !component->IsEnabled()) continue;
+        const auto* visual = static_cast<const Visual*>(component.get());
         visual->Adjust(placement);
-        placed.push_back({visual});
+        visuals.push_back(visual);
     }
-    for (std::size_t i = first; i < placed.size(); ++i) placed[i].placement = placement;
+    for (std::size_t i = first; i < visuals.size(); ++i) take(PlacedVisual{visuals[i], placement});
+    visuals.resize(first);
 
     for (const SceneObject* child : object.Children()) {
-        if (child->IsActiveSelf()) Place(*child, placement, placed);
+        if (child->IsActiveSelf()) Place(*child, placement, visuals, take);
+    }
+}
+
+template <class Take>
+void PlaceScene(ArrangeFor purpose, const Take& take) {
+    const Vec2 screen = Screen::Size();
+    const Placement world{.clip = {0, 0, screen.x, screen.y}, .isForDrawing = purpose == ArrangeFor::Drawing};
+    std::vector<const Visual*> visuals;
+    for (const SceneObject* root : Scene::Current().Roots()) {
+        if (root->IsActiveSelf()) Place(*root, world, visuals, take);
     }
 }
 
@@ -39,12 +54,17 @@ auto Depth(const PlacedVisual& placed) {
 
 void ArrangeVisuals(ArrangeFor purpose, std::vector<PlacedVisual>& placed) {
     placed.clear();
-    const Vec2 screen = Screen::Size();
-    const Placement world{.clip = {0, 0, screen.x, screen.y}, .isForDrawing = purpose == ArrangeFor::Drawing};
-    for (const SceneObject* root : Scene::Current().Roots()) {
-        if (root->IsActiveSelf()) Place(*root, world, placed);
-    }
+    PlaceScene(purpose, [&placed](const PlacedVisual& each) { placed.push_back(each); });
     if (!std::ranges::is_sorted(placed, {}, Depth)) std::ranges::stable_sort(placed, {}, Depth);
+}
+
+const Visual* FrontmostVisual(const std::function<bool(const PlacedVisual&)>& isWanted) {
+    // Of those as deep as each other, the later in the scene is in front, as the stable sort leaves it.
+    std::optional<PlacedVisual> front;
+    PlaceScene(ArrangeFor::Touching, [&](const PlacedVisual& each) {
+        if ((!front || Depth(*front) <= Depth(each)) && isWanted(each)) front = each;
+    });
+    return front ? front->visual : nullptr;
 }
 
 }  // namespace glacet

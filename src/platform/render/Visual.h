@@ -2,6 +2,7 @@
 /// everything below it are shown. Nothing here runs unless a frame is drawn or a touch is looked up.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Placement {
 
 class Visual : public Component {
 public:
+    Visual() : Component(true) {}
+
     virtual void Adjust(Placement&) const {}
     virtual void Draw(Painter&) const {}
 
@@ -46,5 +49,9 @@ enum class ArrangeFor { Drawing, Touching };
 
 /// Replaces `placed` with the scene's active visuals, from back to front.
 void ArrangeVisuals(ArrangeFor purpose, std::vector<PlacedVisual>& placed);
+
+/// The frontmost of the scene's active visuals, as they are placed for a touch, that `isWanted` accepts, or
+/// null. Cheaper than arranging them all: nothing is kept or sorted.
+const Visual* FrontmostVisual(const std::function<bool(const PlacedVisual&)>& isWanted);
 
 }  // namespace glacet

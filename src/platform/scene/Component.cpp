@@ -1,5 +1,7 @@
 #include "platform/scene/Component.h"
 
+#include <utility>
+
 #include "platform/scene/Scene.h"
 
 namespace glacet {
@@ -21,6 +23,7 @@ void Component::Refresh() {
     if (shouldRun == _isRunning) return;
     _isRunning = shouldRun;
     if (shouldRun) {
+        if (std::exchange(_isWaitingToStart, false)) Scene::Current().Reenlist(*this);
         OnEnable();
     } else {
         OnDisable();

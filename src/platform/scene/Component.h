@@ -2,6 +2,8 @@
 /// cancelled, from the moment that its object is destroyed.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/anim/Routine.h"
 #include "platform/core/Lifetime.h"
 
@@ -22,6 +24,9 @@ public:
     [[nodiscard]] bool IsActiveAndEnabled() const { return _isRunning; }
     void SetEnabled(bool isEnabled);
 
+    /// Whether it has a say in the picture: the drawing finds those without asking each component its class.
+    [[nodiscard]] bool IsVisual() const { return _isVisual; }
+
     /// The routine ends when the component is destroyed, not when it is disabled.
     RoutineHandle StartCoroutine(Routine routine) { return StartRoutine(this, std::move(routine)); }
 
@@ -29,6 +34,9 @@ public:
     virtual void Configure(const Properties&) {}
 
 protected:
+    Component() = default;
+    explicit Component(bool isVisual) : _isVisual(isVisual) {}
+
     /// Once, when the object is first active.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -55,7 +63,12 @@ private:
     void Refresh();
 
     SceneObject* _object = nullptr;
+    /// When it woke, among all components; it starts in that order.
+    std::uint64_t _startOrder = 0;
+    bool _isVisual = false;
     bool _isEnabled = true;
+    /// Switched off before it started, and so out of the scene's list of those to start.
+    bool _isWaitingToStart = false;
     bool _isAwake = false;
     bool _isRunning = false;
     bool _wantsFixedUpdate = true;

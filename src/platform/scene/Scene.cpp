@@ -1,5 +1,7 @@
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLocal.h"
 #include "platform/scene/Template.h"
@@ -53,7 +55,16 @@ void Scene::Retire(SceneObject& object) {
 }
 
 void Scene::Enlist(Component& component) {
-    _unstarted.emplace_back(&component);
+    component._startOrder = ++_enlisted;
+    _unstarted.push_back({&component, component._startOrder});
+}
+
+void Scene::Reenlist(Component& component) {
+    const auto place = std::ranges::upper_bound(_unstarted, component._startOrder, {}, &Unstarted::order);
+    const auto index = static_cast<std::size_t>(place - _unstarted.begin());
+    _unstarted.insert(place, {&component, component._startOrder});
+    // One that woke before the component now starting waits for the next pass, as it would have in place.
+    if (_starting && index <= *_starting) ++*_starting;
 }
 
 std::vector<Component*> Scene::ActiveComponents() const {
@@ -72,16 +83,22 @@ void Scene::FinishPendingLoad() {
 }
 
 void Scene::StartComponents() {
+    if (_unstarted.empty()) return;
     // By index: a component that starts may wake others, which then start in the same pass.
-    for (std::size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert)
-        Component* component = _unstarted[i];
-        if (!component || !component->_isRunning) continue;
-        _unstarted[i] = nullptr;
+    for (_starting = 0; *_starting < _unstarted.size(); ++*_starting) {
+        Unstarted& entry = _unstarted[*_starting];
+        Component* component = std::exchange(entry.component, nullptr);
+        if (!component) continue;
+        if (!component->_isRunning) {
+            component->_isWaitingToStart = true;
+            continue;
+        }
         for (CallList* list : {&_fixedUpdates, &_updates, &_lateUpdates})
             list->components.emplace_back(component);
         component->Start();
     }
-    std::erase_if(_unstarted, [](const Handle<Component>& component) { return !component; });
+    _starting.reset();
+    std::erase_if(_unstarted, [](const Unstarted& entry) { return !entry.component; });
 }
 
 void Scene::CallList::Run() {

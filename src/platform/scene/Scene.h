@@ -2,6 +2,7 @@
 /// when another scene is loaded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,9 +58,16 @@ private:
         void Run();
     };
 
+    /// A component that is yet to start, in the order in which it woke.
+    struct Unstarted {
+        Handle<Component> component;
+        std::uint64_t order = 0;
+    };
+
     SceneObject* Adopt(std::unique_ptr<SceneObject> object);
     void Retire(SceneObject& object);
     void Enlist(Component& component);
+    void Reenlist(Component& component);
     [[nodiscard]] std::vector<Component*> ActiveComponents() const;
 
     void FinishPendingLoad();
@@ -74,7 +82,12 @@ private:
     std::optional<PendingLoad> _pendingLoad;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
-    std::vector<Handle<Component>> _unstarted;
+    /// Only those that were running when last seen: one that is switched off waits outside the list, and
+    /// comes back in its place when it is switched on, so that a frame pays only for what may start.
+    std::vector<Unstarted> _unstarted;
+    std::uint64_t _enlisted = 0;
+    /// Where `StartComponents` has got to, while it runs.
+    std::optional<std::size_t> _starting;
     CallList _fixedUpdates{&Component::FixedUpdate, &Component::_wantsFixedUpdate};
     CallList _updates{&Component::Update, &Component::_wantsUpdate};
     CallList _lateUpdates{&Component::LateUpdate, &Component::_wantsLateUpdate};

@@ -1,6 +1,8 @@
 #include "platform/scene/TemplateNode.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include <pugixml.hpp>
@@ -15,8 +17,51 @@ namespace {
 constexpr int kMaxUseDepth = 16;
 constexpr std::string_view kStylesPath = "Styles";
 
+/// The files as read, for every runtime of the process: a run without a window plays thousands of games in a
+/// row, and would otherwise read each template anew for each. A file that changed is read again.
+class Documents {
+public:
+    using Document = std::shared_ptr<const pugi::xml_document>;
+
+    static Document Read(const std::filesystem::path& file, std::string_view path) {
+        static Documents shared;
+        std::error_code error;
+        const Stamp stamp{std::filesystem::last_write_time(file, error),
+                          std::filesystem::file_size(file, error)};
+        const std::scoped_lock lock(shared._mutex);
+        const auto known = shared._documents.find(file);
+        if (!error && known != shared._documents.end() && known->second.stamp == stamp)
+            return known->second.document;
+
+        auto document = std::make_shared<pugi::xml_document>();
+        const pugi::xml_parse_result result = document->load_file(file.c_str());
+        if (result) {
+            shared._documents.insert_or_assign(file, Entry{stamp, document});
+        } else if (result.status != pugi::status_file_not_found) {
+            ReportTemplateMistake(path, fmt::format("{} at byte {}", result.description(), result.offset));
+            document->reset();
+        }
+        return document;
+    }
+
+private:
+    struct Stamp {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        Stamp stamp;
+        Document document;
+    };
+
+    std::mutex _mutex;
+    std::map<std::filesystem::path, Entry> _documents;
+};
+
 struct Library {
-    std::map<std::string, pugi::xml_document, std::less<>> documents;
+    std::map<std::string, Documents::Document, std::less<>> documents;
     /// Of the templates that were asked for without arguments.
     std::map<std::string, std::shared_ptr<const TemplateNode>, std::less<>> expansions;
 };
@@ -25,15 +70,10 @@ RuntimeLocal<Library> library;
 
 pugi::xml_node RootOf(std::string_view path) {
     const auto [entry, isNew] = library->documents.try_emplace(std::string(path));
-    if (isNew) {
-        const auto file = Runtime::Current().Options().assetsDir / "ui" / (entry->first + ".xml");
-        const pugi::xml_parse_result result = entry->second.load_file(file.c_str());
-        if (!result && result.status != pugi::status_file_not_found) {
-            ReportTemplateMistake(path, fmt::format("{} at byte {}", result.description(), result.offset));
-            entry->second.reset();
-        }
-    }
-    return entry->second.document_element();
+    if (isNew)
+        entry->second =
+            Documents::Read(Runtime::Current().Options().assetsDir / "ui" / (entry->first + ".xml"), path);
+    return entry->second->document_element();
 }
 
 /// Replaces each `$name` by the argument with the longest name that fits, so that "$i_Text" and "$icon" both

@@ -90,11 +90,8 @@ bool Catches(const PlacedVisual& placed, Vec2 point) {
 }  // namespace
 
 SceneObject* TopmostAt(Vec2 point) {
-    std::vector<PlacedVisual> placed;
-    ArrangeVisuals(ArrangeFor::Touching, placed);
-    const auto found = std::find_if(placed.rbegin(), placed.rend(),
-                                    [point](const PlacedVisual& each) { return Catches(each, point); });
-    return found == placed.rend() ? nullptr : &found->visual->Object();
+    const Visual* found = FrontmostVisual([point](const PlacedVisual& each) { return Catches(each, point); });
+    return found ? &found->Object() : nullptr;
 }
 
 Control* ControlAt(Vec2 point) {

@@ -35,6 +35,17 @@ private:
     std::string _fatalCall;
 };
 
+/// Writes down its name when it starts.
+class Starter final : public Component {
+public:
+    explicit Starter(std::shared_ptr<std::string> starts) : _starts(std::move(starts)) {}
+
+private:
+    void Start() override { *_starts += Object().name + " "; }
+
+    std::shared_ptr<std::string> _starts;
+};
+
 class SceneTest : public RuntimeTest {
 protected:
     std::shared_ptr<std::string> calls = std::make_shared<std::string>();
@@ -53,6 +64,28 @@ TEST_F(SceneTest, AComponentWakesOnceAndRunsOnlyWhileActive) {
     parent->Destroy();
     parent->Destroy();
     EXPECT_EQ(*calls, "Awake Enable Start Fixed Update Disable Enable Fixed Update Disable Destroy ");
+}
+
+TEST_F(SceneTest, ComponentsSwitchedOffBeforeTheyStartedStartInTheOrderInWhichTheyWoke) {
+    std::vector<Component*> starters;
+    for (const char* name : {"first", "second", "third", "fourth"})
+        starters.push_back(SceneObject::Create(name)->AddComponent<Starter>(calls));
+    for (Component* starter : {starters[1], starters[2], starters[3]}) starter->SetEnabled(false);
+    Frames();
+    EXPECT_EQ(*calls, "first ");
+
+    starters[3]->SetEnabled(true);
+    starters[1]->SetEnabled(true);
+    Frames();
+    starters[2]->SetEnabled(true);
+    starters[2]->SetEnabled(false);
+    starters[3]->SetEnabled(false);
+    starters[3]->SetEnabled(true);
+    Frames();
+    EXPECT_EQ(*calls, "first second fourth ");
+    starters[2]->SetEnabled(true);
+    Frames();
+    EXPECT_EQ(*calls, "first second fourth third ");
 }
 
 TEST_F(SceneTest, AnObjectMayBeDestroyedInAnyOfItsOwnCallbacks) {
