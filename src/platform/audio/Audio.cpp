@@ -44,12 +44,13 @@ void Audio::ReadIndex() {
 }
 
 void Audio::AdoptDevice() {
+    if (_device) return LeaveBottomlessDevice();
     // Begun in a frame, when the window is up: SDL cannot start two of its parts at the same time.
     if (!_opening.valid()) _opening = std::async(std::launch::async, AudioDevice::Open);
     if (_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    _adoption.Dispose();
     _device = _opening.get();
     if (!_device) {
+        _adoption.Dispose();
         LogInfo("There is no sound device; going on in silence");
         return;
     }
@@ -57,6 +58,13 @@ void Audio::AdoptDevice() {
     for (const auto& [name, clip] : _clips) {
         if (clip.isMusic ? name == _music : clip.StartedWithin(kLongestDelay)) Start(clip);
     }
+}
+
+void Audio::LeaveBottomlessDevice() {
+    if (!_device->IsBottomless()) return;
+    _adoption.Dispose();
+    _device.reset();
+    LogInfo("The sound device plays nothing; going on in silence");
 }
 
 void Audio::Play(std::string_view name) {

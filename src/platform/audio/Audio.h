@@ -54,7 +54,9 @@ private:
     };
 
     void ReadIndex();
+    /// Opens the device, and then watches it each frame.
     void AdoptDevice();
+    void LeaveBottomlessDevice();
     void Start(const Clip& clip);
 
     std::map<std::string, Clip, std::less<>> _clips;

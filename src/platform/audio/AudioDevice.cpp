@@ -18,6 +18,9 @@ constexpr int kVoices = 24;
 constexpr int kVoicesPerEffect = 3;
 constexpr int kMusicFadeInMilliseconds = 400;
 constexpr int kAnyVoice = -1;
+/// A real device takes no more than its buffer ahead of time, a fraction of a second even behind a sound
+/// server; one that plays nothing takes seconds of sound in a few milliseconds.
+constexpr double kMostSecondsAhead = 4;
 constexpr int kForEver = -1;
 
 int VoiceToReuse(int group) {
@@ -113,6 +116,7 @@ void AudioDevice::ClearStream() {
 void AudioDevice::MixStream(void* device, std::uint8_t* bytes, int size) {
     using Limits = std::numeric_limits<std::int16_t>;
     auto& self = *static_cast<AudioDevice*>(device);
+    self.TimeBuffer(size);
     const std::scoped_lock lock(self._streamMutex);
     const size_t count = std::min(size / sizeof(std::int16_t), self._stream.size());
     for (std::int16_t& sample : std::span(reinterpret_cast<std::int16_t*>(bytes), count)) {
@@ -120,6 +124,14 @@ void AudioDevice::MixStream(void* device, std::uint8_t* bytes, int size) {
             std::clamp<int>(sample + self._stream.front(), Limits::min(), Limits::max()));
         self._stream.pop_front();
     }
+}
+
+void AudioDevice::TimeBuffer(int size) {
+    const auto now = std::chrono::steady_clock::now();
+    if (_secondsTaken == 0) _firstBuffer = now;
+    _secondsTaken += static_cast<double>(size) / (kChannels * sizeof(std::int16_t) * kSampleRate);
+    const std::chrono::duration<double> elapsed = now - _firstBuffer;
+    if (_secondsTaken - elapsed.count() > kMostSecondsAhead) _isBottomless = true;
 }
 
 }  // namespace glacet

@@ -2,6 +2,8 @@
 /// streams music from its file, and mixes in one stream of samples for a video.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -33,6 +35,10 @@ public:
     void StopMusic();
     void SetVolume(float volume);
 
+    /// Whether the device takes sound much faster than it can be played, as one that plays nothing does.
+    /// Its thread would mix without a pause for as long as it is open.
+    [[nodiscard]] bool IsBottomless() const { return _isBottomless; }
+
     /// Interleaved samples, played after those already queued.
     void QueueStream(std::span<const std::int16_t> samples);
     void ClearStream();
@@ -41,11 +47,16 @@ private:
     struct Loaded;
 
     static void MixStream(void* device, std::uint8_t* bytes, int size);
+    void TimeBuffer(int size);
 
     std::unique_ptr<Loaded> _loaded;
     /// The device's own thread drains the stream.
     std::mutex _streamMutex;
     std::deque<std::int16_t> _stream;
+    /// Read by the device's thread alone.
+    std::chrono::steady_clock::time_point _firstBuffer;
+    double _secondsTaken = 0;
+    std::atomic<bool> _isBottomless = false;
 };
 
 }  // namespace glacet

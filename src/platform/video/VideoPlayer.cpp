@@ -116,7 +116,9 @@ void VideoPlayer::FeedSound() {
 }
 
 void VideoPlayer::Hush() {
-    if (_isSounding) Audio::Current().Device()->ClearStream();
+    // The device may have gone since the sound began.
+    AudioDevice* device = Audio::Current().Device();
+    if (_isSounding && device) device->ClearStream();
     _isSounding = false;
 }
 
