@@ -103,6 +103,21 @@ TEST_F(RecordedAudioTest, AnEffectStartedManyTimesAtOnceIsNoLouder) {
     EXPECT_EQ(PeakSoFar(), PeakOf(ClipSamples(ITEM_EXPLODE)));
 }
 
+TEST_F(RecordedAudioTest, ADeviceThatTakesSoundFasterThanItCanPlayItIsLeftForSilence) {
+    // Without its pause, the file takes every buffer at once, as a device that plays nothing does.
+    const ScopedVariable pause("SDL_DISKAUDIODELAY", "0");
+    Audio& audio = Audio::Current();
+    audio.Play(LOBBY_BGM);
+    AwaitDevice();
+    ASSERT_NE(audio.Device(), nullptr);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (audio.Device() && std::chrono::steady_clock::now() < giveUp) Runtime::Current().Frame(0);
+
+    EXPECT_EQ(audio.Device(), nullptr);
+    EXPECT_TRUE(log.Contains("plays nothing"));
+    EXPECT_EQ(audio.Music(), LOBBY_BGM);
+}
+
 TEST_F(RecordedAudioTest, WithoutADeviceTheGameGoesOnInSilence) {
     const ScopedVariable driver("SDL_AUDIODRIVER", "none");
     AwaitDevice();
