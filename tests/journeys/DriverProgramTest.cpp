@@ -46,6 +46,7 @@ TEST(DriverProgram, SaysOnOneLineWhatIsWrongWithItsOptions) {
         {"--set standin.backend.start_level=high", "start_level"},
         {"--set 'standin.faults=ma_ explode'", "standin.faults"},
         {"--set standin.network.delay_share=1.5", "delay_share"},
+        {"--set 'standin.network.held=ma_game_end soon'", "standin.network.held"},
         {"--data-dir list.json/data", "data folder"},
     };
     for (const auto& [options, named] : cases) {

@@ -65,6 +65,8 @@ TEST_F(Purchase, AnUnansweredReceiptIsSentAgainUntilItIsAnsweredAndCreditedOnce)
              {std::pair{"--set 'standin.faults=buy_jewel 500'", 1U}, std::pair{"", 1U}, std::pair{"", 0U}}) {
             Launch(options);
             ASSERT_TRUE(LogIn("guest"));
+            // The player did not ask for it, and is not told when it fails again.
+            EXPECT_TRUE(Drive("wait 1\nexpect /ui [\"LobbySceneUi\"]")) << fault;
             EXPECT_EQ(RequestsTo("buy_jewel"), requests) << fault;
         }
         gems += 130;

@@ -71,14 +71,14 @@ void ReceiptOutbox::Redeem(const PurchaseEventArgs& purchase) {
     const Protocols::BuyJewel packet = MakePacket(purchase, order.lid, order.isPackage);
     Keep(order.storageKey, packet.GetJObject());
     // After a switch of account the receipt waits for the one that paid.
-    if (order.storageKey == StorageKey()) Send(packet, order.storageKey, order.onComplete);
+    if (order.storageKey == StorageKey()) Send(packet, order.storageKey, order.onComplete, NetFailure::Told);
 }
 
 void ReceiptOutbox::SendUnanswered() {
     const std::string storageKey = StorageKey();
     for (const Json& stored : Load(storageKey)) {
         if (const auto packet = TryMap<Protocols::BuyJewel>(stored)) {
-            Send(*packet, storageKey, {});
+            Send(*packet, storageKey, {}, NetFailure::Quiet);
         } else {
             Forget(storageKey, stored);
         }
@@ -86,7 +86,7 @@ void ReceiptOutbox::SendUnanswered() {
 }
 
 void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& storageKey,
-                         Action<bool> onComplete) {
+                         Action<bool> onComplete, NetFailure failure) {
     const auto takeVerdict = [storageKey, stored = packet.GetJObject(),
                               onComplete = std::move(onComplete)](const NetMgr::Result& result) {
         // A reply without a code may not be the game server's at all.
@@ -97,7 +97,8 @@ void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& s
         }
         onComplete(result.IsSuccess());
     };
-    CoreServices::Net()->Send(packet)->Subscribe(this, takeVerdict);
+    NetMgr& net = *CoreServices::Net();
+    (failure == NetFailure::Quiet ? net.SendQuietly(packet) : net.Send(packet))->Subscribe(this, takeVerdict);
 }
 
 }  // namespace glacet

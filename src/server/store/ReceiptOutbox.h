@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/reactive/Event.h"
+#include "server/net/ISender.h"
 
 namespace glacet {
 
@@ -35,7 +36,9 @@ private:
     };
 
     void Redeem(const PurchaseEventArgs& purchase);
-    void Send(const Protocols::BuyJewel& packet, const std::string& storageKey, Action<bool> onComplete);
+    /// A receipt sent again at login fails quietly, and waits for the next.
+    void Send(const Protocols::BuyJewel& packet, const std::string& storageKey, Action<bool> onComplete,
+              NetFailure failure);
 
     /// The last order of each product. A purchase that awaited approval may complete after others have begun.
     std::map<std::string, Order, std::less<>> _orders;

@@ -51,6 +51,23 @@ TEST_F(BackendEconomy, AWinPaysForEachNewStarAndKeepsTheBest) {
     EXPECT_NE(Code("ma_game_start.php", {{"gid", "3"}}), 0);
 }
 
+TEST_F(BackendEconomy, AResultSentAgainIsAnsweredAgainAndPaysNothingMore) {
+    const Json won = {{"gid", "1"}, {"result", "success"}, {"score", "2000"}};
+    const Json first = Win(1, 2000);
+    EXPECT_EQ(Data("ma_game_end.php", won), first);
+    EXPECT_EQ(Coins(), 3030);
+    EXPECT_NE(Code("ma_game_end.php", {{"gid", "1"}, {"result", "success"}, {"score", "3500"}}), 0);
+    EXPECT_NE(Code("ma_game_end.php", {{"gid", "1"}, {"result", "fail"}, {"score", "0"}}), 0);
+
+    Data("ma_game_start.php", {{"gid", "2"}});
+    const Json lost = {{"gid", "2"}, {"result", "fail"}, {"score", "0"}};
+    const Json loss = Data("ma_game_end.php", lost);
+    EXPECT_EQ(Data("ma_game_end.php", lost), loss);
+    EXPECT_EQ(loss["game_history"]["2"]["try_count"], "1");
+    // Only the last end is answered again.
+    EXPECT_NE(Code("ma_game_end.php", won), 0);
+}
+
 TEST_F(BackendEconomy, WhoeverWinsTheLastLevelStaysOnIt) {
     server->SetProgress({.level = kLastLevel});
     EXPECT_EQ(Win(kLastLevel, 1000)["member"]["game_level"], "20");
