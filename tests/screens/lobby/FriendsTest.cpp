@@ -144,9 +144,10 @@ TEST_F(FriendsTest, EachKindOfMessageIsAnsweredInItsOwnWay) {
                          # shows: you lives.)"));
     EXPECT_THAT(Sent("m_send_gift", "sendtype"), ElementsAre("request", "normal"));
 
+    // The gifts, which ask for no answer, are still there at the next login, and are paid for once.
     EnterAs("facebook");
-    EXPECT_TRUE(Named("mailOff_Button").IsActiveSelf());
-    EXPECT_FALSE(Drive("click mail_Button"));
+    EXPECT_EQ(TextOf("messageCnt_Text"), "2");
+    EXPECT_EQ(CoreServices::Data()->User.Coin(), 3100);
 }
 
 TEST_F(FriendsTest, AReplyRemovesTheRowThatItAnswersWhenAnotherWentFirst) {
