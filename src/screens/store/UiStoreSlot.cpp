@@ -99,9 +99,9 @@ void UiStoreSlot::Clk_AdButton() {
     RewardedAd::WatchAndGrant(_data.adsId, currency, {this, &UiStoreSlot::OnAdEnded});
 }
 
-void UiStoreSlot::OnAdEnded(bool wasWatched) {
+void UiStoreSlot::OnAdEnded(RewardedAd::Outcome outcome) {
     _ad_Button->SetInteractable(true);
-    if (wasWatched && _storePopup) _storePopup->SetUi();
+    if (outcome != RewardedAd::Outcome::NotWatched && _storePopup) _storePopup->SetUi();
 }
 
 }  // namespace glacet

@@ -6,6 +6,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "screens/rewarded/RewardedAd.h"
 #include "screens/store/StoreData.h"
 
 namespace glacet {
@@ -30,7 +31,7 @@ private:
 
     void Clk_BuyButton() const;
     void Clk_AdButton();
-    void OnAdEnded(bool wasWatched);
+    void OnAdEnded(RewardedAd::Outcome outcome);
 
     SceneObject* _head_Go = nullptr;
     Text* _head_Text = nullptr;

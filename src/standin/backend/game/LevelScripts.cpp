@@ -98,7 +98,12 @@ Json EndGame(World& world, const Json& packet, Account& account) {
     return EndReply(world, account, reward);
 }
 
+void RequirePlaying(const Account& account) {
+    Require(account.playing != 0, Code::NotPlaying, "No level is being played.");
+}
+
 Json UseItem(World& world, const Json& packet, Account& account) {
+    RequirePlaying(account);
     const std::int64_t left = account.TakeItem(Integer(packet, "iid"));
     return {{"member", MemberRecord(world, account)}, {"left_count", left}};
 }
@@ -110,6 +115,8 @@ Json OpenGate(World& world, const Json& packet, Account& account) {
 
     // A gate that is open already is reported again, for the client may have missed the first reply.
     if (!account.IsGateOpen(gate)) {
+        Require(account.level > Integer(box, "level_requirement"), Code::Locked,
+                "The levels before the gate are not won yet.");
         const std::int64_t missing = kKeysPerGate - account.KeyCount(gate - 1);
         Require(account.spareKeys >= missing, Code::TooFewKeys, "Not enough keys.");
         account.spareKeys -= missing;
