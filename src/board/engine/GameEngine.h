@@ -133,7 +133,9 @@ public:
 
     void AddTurn(int amount);
     void ContinueGame(int moveCount);
-    /// Publishes the clear at once, with an estimate of the score. Only a running finale can be skipped.
+    /// Ends the level as the finale would: a clear at once, with an estimate of the score, when the first
+    /// star is sure; otherwise once the finale's special gems have shown whether it is reached. Only a
+    /// running finale can be skipped.
     void SkipFinale();
     void RunInGameMagicItem(int iid);
     void CancelMagicItem();
@@ -305,6 +307,7 @@ private:
     void PopForRemainingMove(BaseGem* gem);
     void ClearGems();
     void showClearDisplay();
+    void PublishSkippedClear();
 
     // GameEngineItems.cpp
     [[nodiscard]] bool CanArmItem() const;
