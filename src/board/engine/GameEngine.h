@@ -133,9 +133,9 @@ public:
 
     void AddTurn(int amount);
     void ContinueGame(int moveCount);
-    /// Ends the level as the finale would: a clear at once, with an estimate of the score, when the first
-    /// star is sure; otherwise once the finale's special gems have shown whether it is reached. Only a
-    /// running finale can be skipped.
+    /// Ends the level as the finale would: with the first star reached, a clear at once with an estimate of
+    /// the score; below it, at the finale's judgement once its special gems have gone off. Only a running
+    /// finale can be skipped.
     void SkipFinale();
     void RunInGameMagicItem(int iid);
     void CancelMagicItem();
