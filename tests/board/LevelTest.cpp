@@ -178,6 +178,32 @@ TEST_F(BoardLevel, AFinaleWithMovesLeftAndNoPlainGemStillEnds) {
     EXPECT_EQ(clears[0].Score, 20 * 500);
 }
 
+TEST_F(BoardLevel, TheBoardIsClearASecondAfterTheLastPlainGemThatItsRowByRowWaveMeets) {
+    struct Case {
+        std::string_view bottomRows;
+        double seconds;
+    };
+    // The wave reaches the gem on the right of row 14 at 1.3 s, after the one on the left of row 15 at 0.7 s.
+    const Case cases[] = {
+        {"# # # # # # # # \n # # # # # # # #", 1},
+        {"# # # # # # # s \n y # # # # # # #", 1.7},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.bottomRows);
+        std::string picture;
+        for (int row = 0; row < 14; ++row) picture += "# # # # # # # #\n";
+        Load("goal collect r 3", picture + std::string(each.bottomRows));
+        bool isClear = false;
+        engine->Gems().clEvent.Add(this, [&] { isClear = true; });
+        engine->Gems().clearFinale();
+
+        RunFor(each.seconds - 0.1);
+        EXPECT_FALSE(isClear);
+        RunFor(0.2);
+        EXPECT_TRUE(isClear);
+    }
+}
+
 TEST_F(BoardLevel, GoalsMetBelowTheFirstStarFailOnScore) {
     BeginWinning(2, "stars 1061 2000 3000");
     Settle();
