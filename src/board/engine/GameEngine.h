@@ -136,7 +136,9 @@ public:
 
     void AddTurn(int amount);
     void ContinueGame(int moveCount);
-    /// Publishes the clear at once, with an estimate of the score. Only a running finale can be skipped.
+    /// Ends the level as the finale would: with the first star reached, a clear at once with an estimate of
+    /// the score; below it, at the finale's judgement once its special gems have gone off. Only a running
+    /// finale can be skipped.
     void SkipFinale();
     void RunInGameMagicItem(int iid);
     void CancelMagicItem();
@@ -308,6 +310,7 @@ private:
     void PopForRemainingMove(BaseGem* gem);
     void ClearGems();
     void showClearDisplay();
+    void PublishSkippedClear();
 
     // GameEngineItems.cpp
     [[nodiscard]] bool CanArmItem() const;
