@@ -312,6 +312,22 @@ TEST_F(LevelFlowTest, ALevelWithSeveralKindsOfGoalShowsEach) {
                          # shows: 900)"));
 }
 
+TEST_F(LevelFlowTest, TheTopBarKeepsEachGoalInItsPlaceAsItCounts) {
+    // The score comes before the colour: a colour's place among the colours is not its place among the goals.
+    LaunchAt(3, {.changes = R"({"mission": "1,4", "mission_param": "2"})"});
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("play 4"));
+    const int left = StateAt("/board/goals/1/left");
+    ASSERT_LT(left, 900) << "no gem was collected";
+
+    SceneObject& bar = *Scene::Current().Find("Hud_InGame_Top");
+    EXPECT_TRUE(bar.Find("Mission_1")->Find("Caption")->IsActiveSelf());
+    SceneObject& color = *bar.Find("Mission_2");
+    EXPECT_EQ(color.Find("mission_image")->GetComponent<Image>()->sprite->name,
+              StateAt("/board/goals/1/type"));
+    EXPECT_EQ(color.Find("Count")->GetComponent<Text>()->text, std::to_string(left));
+}
+
 TEST_F(LevelFlowTest, TheGemsToCollectAreShownBeforeTheLevelAndAreThoseThatItIsPlayedFor) {
     LaunchAt(3, {.goal = "collect r 30 b 20 y 10"});
     for (int play = 0; play < 2; ++play) {
