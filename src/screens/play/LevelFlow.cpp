@@ -7,6 +7,7 @@
 #include "board/data/GameState.h"
 #include "board/data/GemType.h"
 #include "board/data/LevelData.h"
+#include "board/data/MapModel.h"
 #include "board/data/Shop.h"
 #include "board/grid/GemContainer.h"
 #include "framework/app/CoreServices.h"
