@@ -1,7 +1,6 @@
 #include "screens/play/LevelFlow.h"
 
 #include "ads/IAdvertisementManager.h"
-#include "ads/analytics/AnalyticsEvents.h"
 #include "ads/offers/AdsDataMgr.h"
 #include "board/data/GameModel.h"
 #include "board/data/GameState.h"
@@ -10,6 +9,7 @@
 #include "board/data/MapModel.h"
 #include "board/data/Shop.h"
 #include "board/grid/GemContainer.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"
