@@ -88,7 +88,8 @@ public:
               const std::vector<Engine::InGameItemData>& inGameItemDatas,
               const std::vector<BlockData>& blockDatas);
     /// The caller runs the routine, which builds the board before its first wait and ends with the level.
-    Routine LoadLevel(LevelData level, int extraMove);
+    /// `collectColors` are those drawn ahead for the collect goal (`GemContainer::DrawCollectColors`).
+    Routine LoadLevel(LevelData level, int extraMove, std::vector<std::string> collectColors = {});
     /// Why the last level was refused, if it was. Known as soon as its routine has been started.
     [[nodiscard]] const std::optional<std::string>& Refusal() const { return _refusal; }
     void Clear();
@@ -240,7 +241,7 @@ private:
     void SetStartTurn(bool value);
 
     // GameEngineLoading.cpp
-    void SetUpLevel(int extraMove);
+    void SetUpLevel(int extraMove, std::vector<std::string> collectColors);
     void ResetSharedState();
     void GiveMoves(int extraMove);
     void BuildBoard();

@@ -65,10 +65,10 @@ void UiMessageSlot::Init(int, const MessageData& data, MessageCenter_Popup* popu
 
 void UiMessageSlot::Clk_SlotBtn() const {
     switch (_data.type) {
-        case Type::Normal: return SendGfift("normal", FriendRequests::AboutLives());
+        // The player sends a heart here, so the dialog says so; it does not ask for one.
+        case Type::Normal: return SendGfift("normal", FriendRequests::SendingLife());
         case Type::KeyRequest: return SendKeys();
-        case Type::LifeRequest:
-            return SendGfift("request", {"Send life!", "Help a friend with an extra life"});
+        case Type::LifeRequest: return SendGfift("request", FriendRequests::SendingLife());
         case Type::Coin: return _popup->RemoveRowOf(Type::Coin);
         case Type::LifeResponse: return;
     }

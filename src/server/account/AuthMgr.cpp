@@ -57,7 +57,9 @@ bool AuthMgr::IsFbLoginWithFriendPermission() {
 }
 
 bool AuthMgr::IsAppleLogin() {
-    return AppleLoginMgr::Instance()->IsLogin();
+    // The manager is gone once the app quits.
+    const AppleLoginMgr* apple = AppleLoginMgr::Instance();
+    return apple && apple->IsLogin();
 }
 
 void AuthMgr::Start() {

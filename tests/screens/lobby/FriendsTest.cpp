@@ -139,6 +139,9 @@ TEST_F(FriendsTest, EachKindOfMessageIsAnsweredInItsOwnWay) {
     ASSERT_TRUE(Drive(R"(# shows: Send life!
                          click Send_Button
                          click Receive_Button
+                         # shows: Send life!
+                         # shows: Help a friend with an extra life
+                         # hides: Ask your friends
                          click Send_Button
                          # shows: Received 1 Messages
                          # shows: you lives.)"));
