@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "crosspromo/PromotionProbes.h"
+#include "crosspromo/list/CPM.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpClient.h"
 #include "platform/video/VideoPlayer.h"
@@ -183,6 +184,31 @@ protected:
             actions.push_back(request.Field("action"));
         return actions;
     }
+
+    /// Launches with a list of that many entries in place of the server's own, each with the server's
+    /// pictures.
+    void LaunchWithList(int entries, std::string_view icon = "icon.png") {
+        Launch();
+        const std::string media = Backend().Urls().at("promotion_list_server") + "/media/";
+        Json list = Json::array();
+        for (int entry = 1; entry <= entries; ++entry) {
+            list.push_back({{"id", std::to_string(entry)},
+                            {"destination_app", "PP"},
+                            {"icon_url", media + std::string(icon)},
+                            {"image_url", media + "card.png"},
+                            {"store_url", "https://store.example/pp"}});
+        }
+        Backend().AddFault({.path = "list.php", .kind = standin::Fault::Kind::Body, .body = DumpJson(list)});
+    }
+
+    static std::size_t PicturesAskedFor() {
+        return Backend().Journal("/media/icon.png").size() + Backend().Journal("/media/card.png").size();
+    }
+
+    static void LogIn() {
+        ASSERT_TRUE(
+            Drive("until TitleSceneUi\nclick Start_Button\nclick guestLogin_Btn\nuntil LobbySceneUi"));
+    }
 };
 
 TEST_F(LobbyIcon, OpensItsPictureAndTheStoreAndReportsEachStep) {
@@ -206,6 +232,43 @@ TEST_F(LobbyIcon, OpensItsPictureAndTheStoreAndReportsEachStep) {
     ASSERT_TRUE(Drive("until TitleSceneUi\nwait 1"));
     EXPECT_EQ(Backend().Journal("list.php").size(), 1u);
     EXPECT_THAT(LoggedActions(), IsEmpty());
+}
+
+TEST_F(LobbyIcon, TakesOnlyTheEntriesThatItCanShowAndFetchesTheirPicturesAFewAtATime) {
+    LaunchWithList(500);
+    HttpClient::Current().HoldReplies("/media/", 2);
+    ASSERT_TRUE(Drive("until TitleSceneUi\nwait 1"));
+    EXPECT_EQ(PicturesAskedFor(), 2u);
+
+    ASSERT_TRUE(Drive("wait 20"));
+    LogIn();
+    EXPECT_TRUE(IsVisible("cp_Image"));
+    EXPECT_EQ(PicturesAskedFor(), 2 * OmbrixSDK::CPM::CPM::kMostEntries);
+    EXPECT_EQ(LoggedActions(), Texts(OmbrixSDK::CPM::CPM::kMostEntries, "install"));
+}
+
+TEST_F(LobbyIcon, RefusesAPictureLargerThanAnyIcon) {
+    std::string oversized = Files::Read(DefaultAssetsDir() / "promo/icon.png").value();
+    oversized.resize(OmbrixSDK::CPM::CPM::kMostPictureBytes + 1);
+    LaunchWithList(1, "oversized.png");
+    Backend().AddFault({.path = "oversized.png", .kind = standin::Fault::Kind::Body, .body = oversized});
+    LogIn();
+    EXPECT_FALSE(IsVisible("cp_Image"));
+}
+
+TEST_F(LobbyIcon, KeepsTheInstallFlagsOfTheLatestEntriesOnly) {
+    constexpr int kMost = OmbrixSDK::CPM::CPM::kMostInstallFlags;
+    LaunchWithList(1);
+    LogIn();
+    auto& promotions = *OmbrixSDK::CPM::CPM::Instance();
+    for (int id = 2; id <= kMost + 10; ++id) promotions.SendLod_FirstRun(std::to_string(id), "PP");
+    promotions.SendLod_FirstRun(std::to_string(kMost + 10), "PP");
+    Runtime::Current().Frame();
+
+    EXPECT_EQ(LoggedActions().size(), static_cast<std::size_t>(kMost + 10));
+    for (const auto& [id, isKept] : {std::pair{1, false}, {10, false}, {11, true}, {kMost + 10, true}}) {
+        EXPECT_EQ(Preferences().Has("SendLod_FirstRun_" + std::to_string(id)), isKept) << id;
+    }
 }
 
 TEST_F(LobbyIcon, StaysHiddenWithoutItsEntryOrItsPictures) {
