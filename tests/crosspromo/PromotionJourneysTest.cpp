@@ -3,6 +3,7 @@
 
 #include "crosspromo/PromotionProbes.h"
 #include "crosspromo/list/CPM.h"
+#include "crosspromo/ui/CrossPromotionVideoPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpClient.h"
 #include "platform/video/VideoPlayer.h"
@@ -131,6 +132,43 @@ TEST_F(HouseInterstitial, FallsBackToTheMediatedAdWhenTheDiceSayNo) {
     EXPECT_THAT(AcceptedRecords(), ElementsAre("loaded 201"));
 }
 
+/// The trailer, whose header claims that it lasts that many thousandths of a second; its pictures still end
+/// at six seconds. All ones is the header's way of saying that the length is unknown.
+std::string TrailerClaiming(std::uint32_t duration) {
+    std::string video = Files::Read(DefaultAssetsDir() / "promo/trailer.mp4").value();
+    // After the box's name come its version and flags, two dates and its time scale, which is 1000 here.
+    const std::size_t at = video.find("mvhd") + 20;
+    for (int shift = 24, index = 0; shift >= 0; shift -= 8, ++index) {
+        video[at + index] = static_cast<char>(duration >> shift);
+    }
+    return video;
+}
+
+class EachClaimedLength : public HouseInterstitial, public testing::WithParamInterface<std::uint32_t> {
+    void BeforeLogIn() override {
+        Backend().AddFault(
+            {.path = "/media/202", .kind = standin::Fault::Kind::Body, .body = TrailerClaiming(GetParam())});
+    }
+};
+
+TEST_P(EachClaimedLength, CanBeClosedAfterAMinute) {
+    LogIn("video");
+    PressPlay();
+    ASSERT_TRUE(IsVisible("HouseInterstitial"));
+    EXPECT_NEAR(Player().Length(), GetParam() / 1000.0, 1);
+
+    Runtime::Current().RunFor(Ombrix::CrossPromotion::CrossPromotionVideoPlayer::kLongestPlayTime - 1);
+    EXPECT_FALSE(CanClose());
+    ASSERT_TRUE(Drive("wait 1.2"));
+    EXPECT_TRUE(CanClose());
+    EXPECT_FALSE(Player().IsPlaying());
+    ASSERT_TRUE(Drive("click Close_Button\nuntil ready"));
+}
+
+constexpr std::uint32_t kThreeHours = 3 * 3600 * 1000;
+constexpr std::uint32_t kUnknownLength = 0xffffffff;
+INSTANTIATE_TEST_SUITE_P(HouseInterstitial, EachClaimedLength, testing::Values(kThreeHours, kUnknownLength));
+
 struct Trouble {
     std::string name;
     std::string medium;
@@ -149,9 +187,7 @@ TEST_P(EachTrouble, EndsInItsErrorAndTheLevelStillStarts) {
     ASSERT_TRUE(Drive("wait 40"));
     EXPECT_EQ(log.Count("InvokeAdLoadFailedEvent / AdType: Interstitial / ErrorType: " + GetParam().logged),
               3);
-    if (GetParam().fault.ends_with("cut")) {
-        EXPECT_THAT(CachedFiles(), IsEmpty());
-    }
+    EXPECT_THAT(CachedFiles(), IsEmpty());
     ExpectMediatedAdThenLevel();
     EXPECT_THAT(AcceptedRecords(), IsEmpty());
 }
