@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "levels/LevelPicture.h"
