@@ -1,6 +1,7 @@
 #include "app/DataFolderLock.h"
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
