@@ -65,6 +65,7 @@ void InstallServices(Container& container) {
     InstallFramework();
     InstallServer();
     InstallAds(container);
+    InstallScreens();
 }
 
 App::App(const AppOptions& options)
