@@ -5,11 +5,11 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/KeyValueStore.h"
-#include "screens/store/StoreData.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
 #include "server/protocol/BuyJewel.h"
 #include "server/store/BillMgr.h"
+#include "server/store/GemPacks.h"
 
 namespace glacet {
 namespace {
@@ -44,8 +44,8 @@ std::optional<Offer> OfferOf(std::string_view productId) {
     for (const ShopPackageData& package : CoreServices::Data()->ShopPackageDatas) {
         if (package.StoreCode == productId) return Offer{std::to_string(package.Pid), true};
     }
-    for (const StoreData& pack : GemOffers({}, false)) {
-        if (!pack.storeId.empty() && pack.storeId == productId) return Offer{pack.lid, false};
+    for (const GemPack& pack : kGemPacks) {
+        if (pack.storeId == productId) return Offer{std::string(pack.lid), false};
     }
     return std::nullopt;
 }
