@@ -78,6 +78,24 @@ TEST_F(BoardGrid, CollectColorsAreDrawnForTheirCellsAndMeetNoColorThatIsKept) {
                                       {"CollectStarClip", 2, 2}}));
 }
 
+TEST_F(BoardGrid, CollectColorsDrawnAheadAreKeptWhereTheDrawCouldHaveGivenThem) {
+    // Only red and green are free of the layout's own colours.
+    const LevelData level = MakeLevel("goal collect g 5 r 7", "r g b");
+    using Colors = std::vector<std::string>;
+    const std::string red(NORMAL_RED);
+    const std::string green(NORMAL_GREEN);
+    EXPECT_THAT(GemContainer::DrawCollectColors(GameModel(level)), testing::UnorderedElementsAre(red, green));
+    for (int play = 0; play < 5; ++play) {
+        for (const Colors& ahead : {Colors{red, green}, Colors{green, red}}) {
+            StartRoutine(this, engine->LoadLevel(level, 0, ahead));
+            EXPECT_EQ(CONST_VALUE->MissionParam, ahead);
+            EXPECT_EQ(ColorAt({15, 0}), ahead[1]);
+        }
+    }
+    StartRoutine(this, engine->LoadLevel(level, 0, {std::string(NORMAL_BLUE), red}));
+    EXPECT_THAT(CONST_VALUE->MissionParam, testing::UnorderedElementsAre(red, green));
+}
+
 TEST_F(BoardGrid, QueuedCellsEnterFromTheBottomUpAsRegularPieces) {
     LevelData level = MakeLevel("goal covers", "b \n _ \n - \n g- \n r2! \n" + FullOf("?", 16));
     BeginLoading(level);

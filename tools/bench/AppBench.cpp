@@ -11,6 +11,7 @@
 #include "ads/IAdvertisementManager.h"
 #include "app/App.h"
 #include "bench/FrameMeter.h"
+#include "common/TemporaryFolder.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "framework/app/CoreServices.h"
@@ -28,10 +29,7 @@ constexpr const char* kAnimationsEnd = "wait 0.6";
 class HeadlessApp {
 public:
     HeadlessApp() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glacet-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no data folder can be made");
-        _folder = pattern;
-        _app.emplace(*ParseOptions({"--data-dir", _folder.string()}, RunMode::Headless));
+        _app.emplace(*ParseOptions({"--data-dir", _folder.Path().string()}, RunMode::Headless));
         meter.emplace();
         Drive("until TitleSceneUi\nclick Start_Button\nclick guestLogin_Btn\nuntil LobbySceneUi");
     }
@@ -40,12 +38,11 @@ public:
     ~HeadlessApp() {
         meter.reset();
         _app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
     /// Runs the script's commands; false, with the reason in `error`, at the first that fails.
     bool Drive(std::string_view script) {
+        error.clear();
         for (const std::string& line : Split(script, '\n')) {
             if (!Driver::IsCommand(line)) continue;
             const Json reply = Driver::Execute(line);
@@ -68,7 +65,7 @@ public:
     std::string error;
 
 private:
-    std::filesystem::path _folder;
+    TemporaryFolder _folder{"glacet-bench"};
     std::optional<App> _app;
 };
 
@@ -193,9 +190,11 @@ public:
             {"LevelFail", "Retry_Button"},     {"LevelClear", "Next_Button"},
             {"StageStatus", "Collect_Button"}, {"InfiniteLifeNotice", "Button_OK"}};
 
-        if (!_app.Drive("wait 1") || Driver::IsLoading()) return !Driver::IsLoading() || _app.error.empty();
+        if (!_app.Drive("wait 1")) return false;
+        if (Driver::IsLoading()) return true;
         if (CoreServices::AdvertisementManager()->CheckFullScreenAds()) {
-            // Its button shows only after a countdown.
+            // Its button shows only once the advertisement has played. Until then the press finds the close
+            // button of the popup beneath, which the advertisement covers, and fails as a player's would.
             _app.Drive("click Close_Button");
             return true;
         }

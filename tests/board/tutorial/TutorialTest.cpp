@@ -16,8 +16,8 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/JsonMap.h"
 #include "screens/Screens.h"
-#include "server/protocol/Converters.h"
 #include "support/BoardTest.h"
 
 namespace glacet {
@@ -154,7 +154,7 @@ TEST_F(Tutorial, ThePupilGetsThroughEveryScriptedStep) {
         {Steps({"Tutorial_Level02_01", "After"}), "? ? ? ? r \n ? ? r r g \n ? ? ? ? ?", 19, "0003"},
         {Steps({"Tutorial_Level04_03", "After"}), "? ? ? r-| \n ? \n ? \n ? \n ? \n ?", 19, "0017"},
         {Steps({"Tutorial_Level05_02", "After"}), "? ? ? * r \n ?", 19, "0025"},
-        {Steps({"Tutorial_Level06_03", "Tutorial_Level06_04"}), "?", 19, "0024"},
+        {Steps({"Tutorial_Level06_03", "Tutorial_Level06_04"}), "?", 20, "0024"},
         {Steps({"Tutorial_Level08_01", "Tap a gem"}), "?", 20, "0031"},
         {Steps({"Tutorial_Level17_01", "Tutorial_Level17_02"}), "?", 20, "0030"},
         {Steps({"Tutorial_Level19_01", "Tutorial_Level19_02", "Tutorial_Level19_03"}),

@@ -1,6 +1,6 @@
-#include "ads/analytics/AnalyticsEvents.h"
 #include "board/data/HardCurrencyItemDataManager.h"
 #include "board/data/Shop.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "framework/app/GameEventManager.h"
 #include "pieces/PiecesTest.h"
@@ -67,6 +67,20 @@ TEST_F(PaidItemTest, TheHammerAndTheNetRemoveAnObstacleWithOrWithoutItsPiece) {
             EXPECT_EQ(CellsWith("").size(), kVisibleCells.size());
             EXPECT_EQ(gem->isDestroy, takingTheirPiece.find(mark) != std::string::npos);
             EXPECT_TRUE(gem->isDestroy || (gem->switchable && gem->canPop && gem->health == 1));
+        }
+    }
+}
+
+TEST_F(PaidItemTest, TheHammerAndTheNetTakeFromAWeedCoveredGemOnlyThePointThatTheWeedLent) {
+    for (const int item : {kHammer, kNet}) {
+        for (const int health : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "item " << item << " on health " << health);
+            Load(fmt::format("r{}W", health));
+            const BaseGem* gem = GemAt({15, 0});
+            Use(item, {15, 0});
+
+            EXPECT_EQ(ObstacleAt({15, 0}), "");
+            EXPECT_EQ(gem->health, health);
         }
     }
 }

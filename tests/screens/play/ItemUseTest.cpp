@@ -101,6 +101,25 @@ TEST_F(ItemUseTest, TheBoosterOfAnAdvertisementUsesUpNoSlot) {
                          # shows: x1)"));
 }
 
+/// Whether the claim of the advertisement's reward reaches the ad-reward server.
+class AdBoosterTest : public ItemUseTest, public testing::WithParamInterface<bool> {};
+
+// The server counts the booster that it heard of, and the next one of the level is bought all the same.
+TEST_P(AdBoosterTest, TheBoosterOfAnAdvertisementCostsNoGems) {
+    LaunchAt(kAllUnlocked, {},
+             fmt::format("--set standin.backend.start_gems=30 --set 'standin.faults={}'",
+                         GetParam() ? "" : "requestAdReward drop"));
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("click adButton\nwait 6\nclick Close_Button\nuntil RunItem"));
+    TapGem();
+    ASSERT_TRUE(Drive("until ready\nexpect /ui [\"PlaySceneUi\"]\nexpect /player/gem 30"));
+    ASSERT_TRUE(Drive("click Booster_1"));
+    TapGem();
+    ASSERT_TRUE(Drive("until ready\nexpect /ui [\"PlaySceneUi\"]\nexpect /player/gem 10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClaimArrives, AdBoosterTest, testing::Bool());
+
 TEST_F(ItemUseTest, HammerAndDropperAreChargedOnceAndCancellingIsFree) {
     LaunchAt(kAllUnlocked);
     ASSERT_TRUE(StartLevel());
