@@ -2,27 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/core/Log.h"
 
 namespace glacet {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "glacet-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) Fatal("Cannot make a temporary folder.");
-    _path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
-void TemporaryFolder::Write(const std::filesystem::path& name, std::string_view content) const {
-    std::filesystem::create_directories((_path / name).parent_path());
-    std::ofstream(_path / name, std::ios::binary) << content;
-}
 
 CapturedLog::CapturedLog() {
     SetLogThreshold(std::getenv("GLACET_TEST_LOG") ? LogLevel::Info : LogLevel::Silent);

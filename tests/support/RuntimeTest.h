@@ -10,25 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/TemporaryFolder.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Runtime.h"
 
 namespace glacet {
-
-/// A new empty folder, removed with all that is in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-    /// Makes the folders on the way as well.
-    void Write(const std::filesystem::path& name, std::string_view content) const;
-
-private:
-    std::filesystem::path _path;
-};
 
 /// Keeps the log's lines, and keeps them off the test's output unless `GLACET_TEST_LOG` is set.
 class CapturedLog final : public Owner {

@@ -11,6 +11,7 @@
 #include "ads/IAdvertisementManager.h"
 #include "app/App.h"
 #include "bench/FrameMeter.h"
+#include "common/TemporaryFolder.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "framework/app/CoreServices.h"
@@ -28,10 +29,7 @@ constexpr const char* kAnimationsEnd = "wait 0.6";
 class HeadlessApp {
 public:
     HeadlessApp() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glacet-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no data folder can be made");
-        _folder = pattern;
-        _app.emplace(*ParseOptions({"--data-dir", _folder.string()}, RunMode::Headless));
+        _app.emplace(*ParseOptions({"--data-dir", _folder.Path().string()}, RunMode::Headless));
         meter.emplace();
         Drive("until TitleSceneUi\nclick Start_Button\nclick guestLogin_Btn\nuntil LobbySceneUi");
     }
@@ -40,8 +38,6 @@ public:
     ~HeadlessApp() {
         meter.reset();
         _app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
     /// Runs the script's commands; false, with the reason in `error`, at the first that fails.
@@ -68,7 +64,7 @@ public:
     std::string error;
 
 private:
-    std::filesystem::path _folder;
+    TemporaryFolder _folder{"glacet-bench"};
     std::optional<App> _app;
 };
 

@@ -2,11 +2,11 @@
 /// together. It needs a display; the time is wall time, for that is what the player waits.
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 
 #include <benchmark/benchmark.h>
 
 #include "app/App.h"
+#include "common/TemporaryFolder.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Window.h"
 
@@ -16,12 +16,10 @@ namespace {
 void WindowUp(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return state.SkipWithError("no display");
     for ([[maybe_unused]] auto _ : state) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glacet-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return state.SkipWithError("no data folder can be made");
-
+        const TemporaryFolder folder("glacet-bench");
         const auto start = std::chrono::steady_clock::now();
         {
-            App app(*ParseOptions({"--data-dir", pattern}, RunMode::Window));
+            App app(*ParseOptions({"--data-dir", folder.Path().string()}, RunMode::Window));
             std::string error;
             const auto window = Window::Open("Glacet", error);
             if (!window) return state.SkipWithError("the window cannot be opened");
@@ -32,7 +30,6 @@ void WindowUp(benchmark::State& state) {
             state.SetIterationTime(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-        std::filesystem::remove_all(pattern);
     }
 }
 

@@ -4,25 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "common/TemporaryFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 
 namespace glacet::fuzz {
 namespace {
-
-struct Folder {
-    Folder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "glacet-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::filesystem::path path;
-};
 
 int errors = 0;
 
@@ -33,8 +20,8 @@ int LoggedErrors() {
 }
 
 const std::filesystem::path& DataFolder() {
-    static const Folder folder;
-    return folder.path;
+    static const TemporaryFolder folder("glacet-fuzz");
+    return folder.Path();
 }
 
 void EnsureRuntime() {

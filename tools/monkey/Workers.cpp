@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "common/TemporaryFolder.h"
 #include "drive/Driver.h"
 #include "platform/storage/Json.h"
 
@@ -34,13 +35,6 @@ constexpr std::string_view kReportMarks[] = {"ERROR: AddressSanitizer", "ERROR: 
 
 [[noreturn]] void ThrowSystemError(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);
-}
-
-std::filesystem::path MakeFolder(std::uint64_t seed) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / fmt::format("glacet-monkey-{}-XXXXXX", seed));
-    if (!mkdtemp(pattern.data())) ThrowSystemError("cannot make a folder");
-    return pattern;
 }
 
 void Redirect(int descriptor, const std::filesystem::path& file, int flags) {
@@ -127,7 +121,7 @@ private:
     void Start() {
         SeedRun& run = _runs[_next];
         run.seed = _plan.firstSeed + _next;
-        run.folder = MakeFolder(run.seed);
+        run.folder = TemporaryFolder(fmt::format("glacet-monkey-{}", run.seed)).Keep();
         // What is still in the buffer would be printed by both processes.
         std::fflush(stdout);
         const pid_t worker = fork();

@@ -4,13 +4,14 @@
 #include <cctype>
 #include <cstring>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "levels/LevelPicture.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 #include "soak/RandomBoard.h"
 
 namespace glacet::soak {

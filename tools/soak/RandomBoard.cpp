@@ -1,5 +1,6 @@
 #include "soak/RandomBoard.h"
 
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>

@@ -1,6 +1,7 @@
 #include "soak/Workers.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/device/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollList.h"

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
