@@ -30,13 +30,16 @@ protected:
     }
 
     /// The cells whose pieces dim within a pulse's time.
+    /// The gems that are lit up. A hint never dims them: dimmed, they would look disabled.
     std::set<std::pair<int, int>> PulsingCells() {
         std::set<std::pair<int, int>> cells;
         RunFor(0.4);
         for (const Cell cell : kVisibleCells) {
-            const SceneObject* skin = GemAt(cell)->skin();
-            if (skin && skin->GetComponent<SpriteRenderer>()->color.a < 0.9f)
-                cells.emplace(cell.row, cell.col);
+            SceneObject* skin = GemAt(cell)->skin();
+            if (!skin) continue;
+            EXPECT_EQ(skin->GetComponent<SpriteRenderer>()->color.a, 1);
+            const SceneObject* light = skin->Find("Light");
+            if (light && light->IsActiveSelf()) cells.emplace(cell.row, cell.col);
         }
         return cells;
     }
