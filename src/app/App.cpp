@@ -75,6 +75,7 @@ void InstallServices(Container& container) {
     InstallFramework();
     InstallServer();
     InstallAds(container);
+    InstallScreens();
 }
 
 App::App(const AppOptions& options) : _runtime(Prepare(options.runtime)) {

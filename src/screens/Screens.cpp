@@ -1,5 +1,6 @@
 #include "screens/Screens.h"
 
+#include "framework/app/states/StateMgr.h"
 #include "platform/scene/Template.h"
 #include "screens/continue/InGameContinue_ItemList.h"
 #include "screens/friends/Hud_Lobby_Bottom.h"
@@ -18,11 +19,13 @@
 #include "screens/life/UiHudLife.h"
 #include "screens/lobby/Hud_Lobby_Top.h"
 #include "screens/lobby/KeepAbove.h"
+#include "screens/lobby/LobbySceneUi.h"
 #include "screens/lobby/UiLevelButton.h"
 #include "screens/lobby/UiLevelGrid.h"
 #include "screens/lobby/UiLevelTrail.h"
 #include "screens/lobby/UiStageBg.h"
 #include "screens/play/InGameBackground.h"
+#include "screens/play/PlaySceneUi.h"
 #include "screens/play/SkipFinaleUI.h"
 #include "screens/play/legacy/OlderPlayScene.h"
 #include "screens/rewarded/UiAdButton.h"
@@ -52,6 +55,11 @@ void RegisterScreenComponents() {
     RegisterComponents<InGameContinue_ItemList, InGameContinue_ItemSlot, InGameContinue_MoveUI>();
 
     RegisterComponents<AdGroup, GameMain, GameScreen, InGameBtnManager>();
+}
+
+void InstallScreens() {
+    StateMgr::SetMainScreen<LobbySceneUi>(UiType::LobbySceneUi);
+    StateMgr::SetMainScreen<PlaySceneUi>(UiType::PlaySceneUi);
 }
 
 }  // namespace glacet

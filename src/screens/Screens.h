@@ -4,5 +4,7 @@
 namespace glacet {
 
 void RegisterScreenComponents();
+/// Names the lobby's and the play state's main screens.
+void InstallScreens();
 
 }  // namespace glacet

@@ -11,7 +11,7 @@
 #include "board/data/Shop.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 #include "support/BoardTest.h"
 
 namespace glacet {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "ads/analytics/AnalyticsEvents.h"
 #include "board/data/Catalogues.h"
 #include "board/data/GameState.h"
 #include "board/data/GemType.h"
 #include "board/data/SoundType.h"
 #include "bot/Bot.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"

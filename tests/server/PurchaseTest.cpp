@@ -1,4 +1,4 @@
-#include "ads/analytics/AnalyticsEvents.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"
 #include "server/AccountTest.h"

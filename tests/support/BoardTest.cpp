@@ -11,8 +11,8 @@
 #include "framework/app/GLOBAL_QV.h"
 #include "levels/LevelPicture.h"
 #include "platform/scene/Template.h"
+#include "platform/storage/JsonMap.h"
 #include "platform/ui/PlatformComponents.h"
-#include "server/protocol/Converters.h"
 
 namespace glacet {
 namespace {

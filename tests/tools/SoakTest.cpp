@@ -7,7 +7,7 @@
 #include "pieces/obstacles/BaseObstacleObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 #include "soak/Contestant.h"
 #include "soak/Plan.h"
 #include "soak/Summary.h"

@@ -12,10 +12,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/JsonMap.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PlatformComponents.h"
-#include "server/protocol/Converters.h"
 
 namespace glacet {
 namespace {

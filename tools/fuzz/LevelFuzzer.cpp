@@ -17,8 +17,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/JsonMap.h"
 #include "platform/ui/PlatformComponents.h"
-#include "server/protocol/Converters.h"
 
 namespace glacet::fuzz {
 namespace {

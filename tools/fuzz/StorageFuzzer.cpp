@@ -22,9 +22,9 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/JsonMap.h"
 #include "platform/storage/KeyValueStore.h"
 #include "server/protocol/BuyJewel.h"
-#include "server/protocol/Converters.h"
 
 namespace glacet::fuzz {
 namespace {

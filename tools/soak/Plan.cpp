@@ -11,7 +11,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 #include "soak/RandomBoard.h"
 
 namespace glacet::soak {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/storage/Json.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::Ombrix::Analytics {
 namespace {

@@ -1,8 +1,8 @@
 #include "ads/analytics/OmbrixAnalytics.h"
 
-#include "ads/analytics/AnalyticsEvents.h"
 #include "ads/analytics/AnalyticsService.h"
 #include "ads/analytics/AppEventConst.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"
 #include "platform/services/PurchaseService.h"

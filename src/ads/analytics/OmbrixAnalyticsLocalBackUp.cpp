@@ -3,7 +3,7 @@
 #include "framework/sdk/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::Ombrix::Analytics {
 

@@ -1,6 +1,6 @@
 #include "ads/legacy/AdsRewardData.h"
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::OmbrixAds::Data {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::Ombrix::Analytics {
 

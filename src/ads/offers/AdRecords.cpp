@@ -1,6 +1,6 @@
 #include "ads/offers/AdRecords.h"
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::OmbrixAds::Data {
 

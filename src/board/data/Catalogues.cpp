@@ -3,7 +3,7 @@
 #include "board/engine/GameEngine.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/Files.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 namespace {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Strings.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::Engine {
 namespace {

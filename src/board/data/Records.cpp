@@ -5,7 +5,7 @@
 #include "board/data/InGameItemData.h"
 #include "board/data/ItemData.h"
 #include "board/data/LevelData.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 namespace {

@@ -4,7 +4,11 @@
 /// `StartEngine`; whatever the turn has to wait for keeps a `Hold`.
 ///
 /// One engine serves the whole run. All that belongs to a level is made by `LoadLevel` and ended by `Clear`.
-/// It needs nothing of the rest of the app: added to a bare scene object, it plays without floating scores.
+/// It makes its pieces through the factories of `pieces/`, and shares the flags of `GLOBAL_QV` with the
+/// screens. The rest of the app it uses only where it is there: the UI manager, to ignore taps while a popup
+/// is open; the advertising facade, to ignore them under a full-screen advertisement; the event bus, for the
+/// board's and the analytics' events; and the tutorial screen. Added to a bare scene object, with none of
+/// these, it plays a level without floating scores.
 #pragma once
 
 #include <functional>
@@ -29,7 +33,6 @@ namespace glacet {
 
 class BaseGem;
 class BaseObstacleObject;
-class CombineGemFactory;
 class IAudioController;
 class ObstacleContainer;
 class ScoreDisplayManager;

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "ads/analytics/AnalyticsEvents.h"
 #include "board/data/GameState.h"
 #include "board/data/SoundType.h"
 #include "board/engine/GameEvents.h"
 #include "board/engine/LevelState.h"
 #include "board/view/c_util.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"

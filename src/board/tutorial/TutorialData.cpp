@@ -1,6 +1,6 @@
 #include "board/tutorial/TutorialData.h"
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 

@@ -7,7 +7,7 @@
 #include "board/data/HardCurrencyItemDataManager.h"
 #include "framework/sdk/JsonTools.h"
 #include "platform/storage/Files.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 namespace {

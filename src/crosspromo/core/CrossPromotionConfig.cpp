@@ -2,8 +2,8 @@
 
 #include "platform/core/Settings.h"
 #include "platform/net/Url.h"
+#include "platform/storage/JsonMap.h"
 #include "platform/storage/Resources.h"
-#include "server/protocol/Converters.h"
 
 namespace glacet::Ombrix::CrossPromotion::inline Core {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "platform/net/HttpClient.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/JsonMap.h"
 #include "platform/storage/KeyValueStore.h"
-#include "server/protocol/Converters.h"
 
 namespace glacet::OmbrixSDK::CPM {
 namespace {

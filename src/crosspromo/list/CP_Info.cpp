@@ -1,6 +1,6 @@
 #include "crosspromo/list/CP_Info.h"
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::OmbrixSDK::CPM {
 

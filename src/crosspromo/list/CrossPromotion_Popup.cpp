@@ -1,7 +1,7 @@
 #include "crosspromo/list/CrossPromotion_Popup.h"
 
-#include "ads/analytics/AnalyticsEvents.h"
 #include "crosspromo/list/CPM.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/device/Device.h"

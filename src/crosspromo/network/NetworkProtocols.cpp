@@ -4,7 +4,7 @@
 #include "crosspromo/utils/CrossPromotionLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/storage/Files.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::Ombrix::CrossPromotion::inline Network::inline Protocols {
 namespace {

@@ -1,6 +1,6 @@
 #include "crosspromo/network/ResultData.h"
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::Ombrix::CrossPromotion::inline Network {
 

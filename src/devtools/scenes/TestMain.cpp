@@ -12,10 +12,10 @@
 #include "platform/device/Input.h"
 #include "platform/scene/Properties.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonMap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "server/protocol/Converters.h"
 
 namespace glacet {
 namespace {

@@ -17,6 +17,7 @@
 #include "framework/ui/BackButton.h"
 #include "framework/ui/UiBinder.h"
 #include "framework/ui/UiMgr.h"
+#include "framework/ui/title/TitleSceneUi.h"
 #include "framework/ui/widgets/AnimationPlayAtRandom.h"
 #include "framework/ui/widgets/CanvasReference.h"
 #include "framework/ui/widgets/ImageAnimation.h"
@@ -44,6 +45,7 @@ void InstallFramework() {
     StateInstaller(container);
     PlaySceneInstaller(container);
     UiContextInstaller(container);
+    StateMgr::SetMainScreen<TitleSceneUi>(UiType::TitleSceneUi);
 }
 
 void StartFrameworkAlone() {

@@ -42,6 +42,7 @@ public:
     UiContainer* Open(UiType type, UiArgument uiParam = {}) {
         return Open(type, &UiContainer::Make<Controller>, std::move(uiParam));
     }
+    UiContainer* Open(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam);
 
     /// Over the main screen, as a sibling of the popups that are open already.
     template <std::derived_from<UiBase> Controller>
@@ -64,7 +65,6 @@ public:
 private:
     friend class UiContainer;
 
-    UiContainer* Open(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam);
     UiContainer* OpenPopup(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam);
     UiContainer& Base();
     /// Shows the blocker as the first child of `parent`, behind all else in it, or hides it when there is

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "ads/analytics/AnalyticsEvents.h"
 #include "board/data/GameState.h"
 #include "board/data/GemType.h"
 #include "board/data/HardCurrencyItemDataManager.h"
 #include "board/engine/GameEngine.h"
 #include "board/engine/GameEvents.h"
 #include "board/grid/GemContainer.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "pieces/obstacles/BaseObstacleObject.h"
 #include "pieces/obstacles/ObstacleObjectFactory.h"

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "ads/IAdvertisementManager.h"
-#include "ads/analytics/AnalyticsEvents.h"
 #include "ads/rules/InterstitialAdConditionManager.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/FrameworkEvents.h"
 #include "framework/app/GameEventManager.h"

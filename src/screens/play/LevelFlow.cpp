@@ -1,10 +1,10 @@
 #include "screens/play/LevelFlow.h"
 
 #include "ads/IAdvertisementManager.h"
-#include "ads/analytics/AnalyticsEvents.h"
 #include "ads/offers/AdsDataMgr.h"
 #include "board/data/GameState.h"
 #include "board/data/Shop.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"

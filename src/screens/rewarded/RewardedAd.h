@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ads/AdsEventType.h"
-#include "ads/analytics/AnalyticsEvents.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "platform/reactive/Event.h"
 
 namespace glacet {

@@ -1,7 +1,7 @@
 #include "screens/spin/DailySpinPopup.h"
 
-#include "ads/analytics/AnalyticsEvents.h"
 #include "ads/offers/AdsDataMgr.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/anim/Animator.h"

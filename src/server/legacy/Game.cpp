@@ -1,6 +1,6 @@
 #include "server/legacy/Game.h"
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 namespace {

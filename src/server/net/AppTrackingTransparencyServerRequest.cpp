@@ -4,7 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/Json.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet::AppTrackingTransparencyServerRequest {
 namespace {

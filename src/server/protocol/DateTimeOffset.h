@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/reactive/Observable.h"
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 #include "server/protocol/NetResult.h"
 
 namespace glacet {

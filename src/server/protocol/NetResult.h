@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 

@@ -1,6 +1,6 @@
 #include "server/records/CatalogueRecords.h"
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 

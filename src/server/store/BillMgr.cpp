@@ -1,6 +1,6 @@
 #include "server/store/BillMgr.h"
 
-#include "ads/analytics/AnalyticsEvents.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"
 #include "platform/storage/KeyValueStore.h"

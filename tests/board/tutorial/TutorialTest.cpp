@@ -16,8 +16,8 @@
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/JsonMap.h"
 #include "screens/Screens.h"
-#include "server/protocol/Converters.h"
 #include "support/BoardTest.h"
 
 namespace glacet {

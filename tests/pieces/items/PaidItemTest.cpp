@@ -1,6 +1,6 @@
-#include "ads/analytics/AnalyticsEvents.h"
 #include "board/data/HardCurrencyItemDataManager.h"
 #include "board/data/Shop.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GLOBAL_QV.h"
 #include "framework/app/GameEventManager.h"
 #include "pieces/PiecesTest.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "ads/analytics/AnalyticsEvents.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "screens/lobby/LobbyTest.h"

@@ -1,28 +1,29 @@
 #include "framework/app/states/StateMgr.h"
 
+#include <map>
+
 #include "framework/app/FrameworkEvents.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateFactory.h"
 #include "framework/ui/UiMgr.h"
-#include "framework/ui/title/TitleSceneUi.h"
-#include "screens/lobby/LobbySceneUi.h"
-#include "screens/play/PlaySceneUi.h"
+#include "platform/core/RuntimeLocal.h"
 
 namespace glacet {
 namespace {
 
+RuntimeLocal<std::map<UiType, UiContainer::ControllerFactory>> mainScreens;
+
 void OpenMainScreen(const StateBase& state) {
     const UiType type = state.GetSceneUiType();
-    UiMgr& ui = *UiMgr::Instance();
-    switch (type) {
-        case UiType::TitleSceneUi: ui.Open<TitleSceneUi>(type, state.SceneUiUiParam); break;
-        case UiType::LobbySceneUi: ui.Open<LobbySceneUi>(type, state.SceneUiUiParam); break;
-        case UiType::PlaySceneUi: ui.Open<PlaySceneUi>(type, state.SceneUiUiParam); break;
-        default: break;
-    }
+    const auto screen = mainScreens->find(type);
+    if (screen != mainScreens->end()) UiMgr::Instance()->Open(type, screen->second, state.SceneUiUiParam);
 }
 
 }  // namespace
+
+void StateMgr::SetMainScreen(UiType type, UiContainer::ControllerFactory make) {
+    (*mainScreens)[type] = make;
+}
 
 void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     LogInfo("Scene Mgr / Change / State: {}", NameOf(nextState));

@@ -1,11 +1,14 @@
 /// Switches the app between its states: leaves the active one, loads the next one's scene, enters it and
-/// opens its main screen.
+/// opens its main screen. It knows no screen: the app's wiring names the main screen of each `UiType`.
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 #include "framework/app/MonoSingleton.h"
 #include "framework/app/states/State.h"
+#include "framework/ui/UiContainer.h"
+#include "framework/ui/UiType.h"
 
 namespace glacet {
 
@@ -23,6 +26,14 @@ public:
 
     /// The state has been entered and its main screen is open.
     Event<State> OnChange;
+
+    /// From now on, a state whose main screen is of `type` opens it with `Controller`. A state whose type
+    /// names no screen opens none.
+    template <std::derived_from<UiBase> Controller>
+    static void SetMainScreen(UiType type) {
+        SetMainScreen(type, &UiContainer::Make<Controller>);
+    }
+    static void SetMainScreen(UiType type, UiContainer::ControllerFactory make);
 
 private:
     void LeaveActiveState();

@@ -1,6 +1,6 @@
 #include "framework/ui/popups/Setting_Popup.h"
 
-#include "ads/analytics/AnalyticsEvents.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"

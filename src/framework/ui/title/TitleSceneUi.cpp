@@ -1,8 +1,8 @@
 #include "framework/ui/title/TitleSceneUi.h"
 
-#include "ads/analytics/AnalyticsEvents.h"
 #include "ads/analytics/OmbrixAnalytics.h"
 #include "crosspromo/list/CPM.h"
+#include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateMgr.h"

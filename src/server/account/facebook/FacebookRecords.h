@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 namespace glacet {
 

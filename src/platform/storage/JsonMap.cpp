@@ -1,4 +1,4 @@
-#include "server/protocol/Converters.h"
+#include "platform/storage/JsonMap.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,8 @@
 namespace glacet {
 namespace {
 
-std::string TextOf(const Json& json) {
+/// A text as it is, a number or a literal as it is written, and an object or a list by the name of its type.
+std::string MappedTextOf(const Json& json) {
     if (json.is_string()) return json.get<std::string>();
     return json.is_structured() ? json.type_name() : DumpJson(json);
 }
@@ -17,7 +18,7 @@ std::string TextOf(const Json& json) {
 template <class Number>
 Number ReadNumber(const Json& json, std::optional<Number> (*parse)(std::string_view), std::string_view type) {
     if (json.is_null()) return 0;
-    const std::string text = TextOf(json);
+    const std::string text = MappedTextOf(json);
     if (const auto number = parse(text)) return *number;
     throw MappingError(fmt::format("Cannot unmarshal {} value type to {}", text, type));
 }
@@ -67,7 +68,7 @@ void DecodeArrayConverter::WriteJson(Json& json, const std::vector<std::int64_t>
 
 std::int64_t DecodingChoiceConverter::ReadJson(const Json& json) {
     if (json.is_null()) return 0;
-    if (const auto number = ParseInt64(TextOf(json))) return *number;
+    if (const auto number = ParseInt64(MappedTextOf(json))) return *number;
     throw MappingError("Cannot unmarshal type");
 }
 
@@ -97,7 +98,7 @@ void JsonValues::Read(const Json& json, bool& value) {
 
 void JsonValues::Read(const Json& json, std::string& value) {
     if (json.is_structured()) ThrowWrongType(json, "string");
-    value = json.is_null() ? std::string() : TextOf(json);
+    value = json.is_null() ? std::string() : MappedTextOf(json);
 }
 
 void JsonValues::Read(const Json& json, Json& value) {
