@@ -37,16 +37,6 @@ RuntimeOptions Prepare(RuntimeOptions options) {
     // its heap once the first has been freed, where they leave holes that are never given back.
     constexpr int kMmapThreshold = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-    std::error_code error;
-    if (std::filesystem::create_directories(options.dataDir, error)) {
-        // It will hold the key to the guest account, and receipts that are still to be redeemed.
-        std::error_code notSupported;
-        std::filesystem::permissions(options.dataDir, std::filesystem::perms::owner_all, notSupported);
-    }
-    if (error) {
-        throw StartError(
-            fmt::format("the data folder {} cannot be made: {}", options.dataDir.string(), error.message()));
-    }
     if (options.virtualStart) {
         constexpr std::int64_t kYear3000 = 32'503'680'000;
         const std::string stored = Files::ReadText(options.dataDir / kVirtualClockFile).value_or("");
@@ -78,7 +68,8 @@ void InstallServices(Container& container) {
     InstallScreens();
 }
 
-App::App(const AppOptions& options) : _runtime(Prepare(options.runtime)) {
+App::App(const AppOptions& options)
+    : _dataFolder(options.runtime.dataDir), _runtime(Prepare(options.runtime)) {
     const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
     if (!Files::IsPlainName(scene) || !TemplateExists("Scenes/" + scene)) {
         throw StartError(fmt::format("there is no scene {}", scene));

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/DataFolderLock.h"
 #include "app/Options.h"
 
 namespace glacet {
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] Runtime& GetRuntime() { return _runtime; }
 
 private:
+    /// Taken before anything in the folder is opened, and let go after all is closed.
+    DataFolderLock _dataFolder;
     Runtime _runtime;
 };
 

@@ -55,7 +55,8 @@ void ServeProtocolTest(standin::Backend& backend, Settings& settings) {
 }
 
 /// A slow network for every server, named or not: a share of the replies comes late, in game time where the
-/// clock is virtual, and each kind of request times out after its own patience.
+/// clock is virtual, and each kind of request times out after its own patience. The replies to the requests
+/// of "held" ("TEXT SECONDS;...") whose URL holds TEXT all come that late.
 void DelayReplies(const Settings& settings) {
     const float share = settings.Float("standin.network.delay_share");
     const int longest = settings.Int("standin.network.longest_delay");
@@ -63,6 +64,14 @@ void DelayReplies(const Settings& settings) {
     if (longest < 0) throw StartError("the setting standin.network.longest_delay cannot be negative");
     if (share > 0)
         HttpClient::Current().HoldShareOfReplies(share, longest, Runtime::Current().Options().seed);
+
+    for (const std::string& held : Split(settings.String("standin.network.held"), ';')) {
+        if (Trim(held).empty()) continue;
+        const std::vector<std::string> words = SplitWords(held);
+        const std::optional<float> seconds = words.size() == 2 ? ParseFloat(words[1]) : std::nullopt;
+        if (!seconds || *seconds < 0) throw StartError("the setting standin.network.held is wrong: " + held);
+        HttpClient::Current().HoldReplies(words[0], *seconds);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     using namespace glacet;
+    Window::SetClass("Glacet");
     return RunApp(argc, argv, RunMode::Window, [](App& app) {
         std::string error;
         const auto window = Window::Open("Glacet", error);

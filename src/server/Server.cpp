@@ -12,6 +12,7 @@
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
 #include "server/player/InGameContinueDataManager.h"
+#include "server/player/ResultOutbox.h"
 #include "server/player/TimeMgr.h"
 #include "server/store/BillMgr.h"
 #include "server/store/ReceiptOutbox.h"
@@ -28,6 +29,7 @@ void InstallServer() {
     container.BindSingle<InGameContinueDataManager, IInGameContinueDataManager>();
     container.BindSingle<DeleteAccountManager, IDeleteAccountManager>();
     container.BindSingle<ReceiptOutbox>();
+    container.BindSingle<ResultOutbox>();
 }
 
 }  // namespace glacet

@@ -30,13 +30,16 @@ protected:
     }
 
     /// The cells whose pieces dim within a pulse's time.
+    /// The gems that are lit up. A hint never dims them: dimmed, they would look disabled.
     std::set<std::pair<int, int>> PulsingCells() {
         std::set<std::pair<int, int>> cells;
         RunFor(0.4);
         for (const Cell cell : kVisibleCells) {
-            const SceneObject* skin = GemAt(cell)->skin();
-            if (skin && skin->GetComponent<SpriteRenderer>()->color.a < 0.9f)
-                cells.emplace(cell.row, cell.col);
+            SceneObject* skin = GemAt(cell)->skin();
+            if (!skin) continue;
+            EXPECT_EQ(skin->GetComponent<SpriteRenderer>()->color.a, 1);
+            const SceneObject* light = skin->Find("Light");
+            if (light && light->IsActiveSelf()) cells.emplace(cell.row, cell.col);
         }
         return cells;
     }
@@ -76,6 +79,24 @@ TEST_F(BoardGrid, CollectColorsAreDrawnForTheirCellsAndMeetNoColorThatIsKept) {
                                       {ColorAt({15, 1}), 5, 0},
                                       {ColorAt({15, 0}), 7, 1},
                                       {"CollectStarClip", 2, 2}}));
+}
+
+TEST_F(BoardGrid, CollectColorsDrawnAheadAreKeptWhereTheDrawCouldHaveGivenThem) {
+    // Only red and green are free of the layout's own colours.
+    const LevelData level = MakeLevel("goal collect g 5 r 7", "r g b");
+    using Colors = std::vector<std::string>;
+    const std::string red(NORMAL_RED);
+    const std::string green(NORMAL_GREEN);
+    EXPECT_THAT(GemContainer::DrawCollectColors(GameModel(level)), testing::UnorderedElementsAre(red, green));
+    for (int play = 0; play < 5; ++play) {
+        for (const Colors& ahead : {Colors{red, green}, Colors{green, red}}) {
+            StartRoutine(this, engine->LoadLevel(level, 0, ahead));
+            EXPECT_EQ(CONST_VALUE->MissionParam, ahead);
+            EXPECT_EQ(ColorAt({15, 0}), ahead[1]);
+        }
+    }
+    StartRoutine(this, engine->LoadLevel(level, 0, {std::string(NORMAL_BLUE), red}));
+    EXPECT_THAT(CONST_VALUE->MissionParam, testing::UnorderedElementsAre(red, green));
 }
 
 TEST_F(BoardGrid, QueuedCellsEnterFromTheBottomUpAsRegularPieces) {

@@ -178,6 +178,32 @@ TEST_F(BoardLevel, AFinaleWithMovesLeftAndNoPlainGemStillEnds) {
     EXPECT_EQ(clears[0].Score, 20 * 500);
 }
 
+TEST_F(BoardLevel, TheBoardIsClearASecondAfterTheLastPlainGemThatItsRowByRowWaveMeets) {
+    struct Case {
+        std::string_view bottomRows;
+        double seconds;
+    };
+    // The wave reaches the gem on the right of row 14 at 1.3 s, after the one on the left of row 15 at 0.7 s.
+    const Case cases[] = {
+        {"# # # # # # # # \n # # # # # # # #", 1},
+        {"# # # # # # # s \n y # # # # # # #", 1.7},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.bottomRows);
+        std::string picture;
+        for (int row = 0; row < 14; ++row) picture += "# # # # # # # #\n";
+        Load("goal collect r 3", picture + std::string(each.bottomRows));
+        bool isClear = false;
+        engine->Gems().clEvent.Add(this, [&] { isClear = true; });
+        engine->Gems().clearFinale();
+
+        RunFor(each.seconds - 0.1);
+        EXPECT_FALSE(isClear);
+        RunFor(0.2);
+        EXPECT_TRUE(isClear);
+    }
+}
+
 TEST_F(BoardLevel, GoalsMetBelowTheFirstStarFailOnScore) {
     BeginWinning(2, "stars 1061 2000 3000");
     Settle();
@@ -191,7 +217,7 @@ TEST_F(BoardLevel, GoalsMetBelowTheFirstStarFailOnScore) {
 TEST_F(BoardLevel, SkippingPublishesTheClearOnceWithAnEstimate) {
     bool hasStarted = false;
     engine->RxFinaleStarted().Subscribe(this, [&](bool) { hasStarted = true; });
-    BeginWinning(4, "stars 99999 99999 99999");
+    BeginWinning(4);
     engine->SkipFinale();
     EXPECT_THAT(clears, IsEmpty());
 
@@ -205,6 +231,53 @@ TEST_F(BoardLevel, SkippingPublishesTheClearOnceWithAnEstimate) {
     EXPECT_LE(clears[0].Score, 60 + 4 * 1500);
     EXPECT_THAT(failures, IsEmpty());
 }
+
+struct SkipCase {
+    std::string_view name;
+    std::string_view settings;
+    std::string_view rest;
+    /// After the finale's start.
+    double skipAfter;
+    /// What a watched finale has scored by its judgement, if that is a clear.
+    int judged;
+};
+
+void PrintTo(const SkipCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class SkippedFinale : public BoardLevel, public testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkippedFinale, EndsAsAWatchedOneWouldWithTheScoreThatTheBarShows) {
+    const SkipCase& each = GetParam();
+    bool hasStarted = false;
+    engine->RxFinaleStarted().Subscribe(this, [&](bool) { hasStarted = true; });
+    BeginWinning(2, each.settings, each.rest);
+    ASSERT_TRUE(RunUntil([&] { return hasStarted; }));
+    RunFor(each.skipAfter);
+    engine->SkipFinale();
+    RunFor(5);
+
+    if (each.judged == 0) {
+        EXPECT_THAT(failures, ElementsAre(FailType::FailScore));
+        EXPECT_THAT(clears, IsEmpty());
+        return;
+    }
+    ASSERT_EQ(clears.size(), 1U);
+    EXPECT_GE(clears[0].Score, std::max(each.judged, engine->levelData.star_point_1));
+    EXPECT_EQ(Score(), clears[0].Score);
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+// Two moves left bring 1000 at the judgement, and the line bomb 160 more, 0.3 s after the start. The
+// compound gems' blasts go on for a second, and take the moves.
+INSTANTIATE_TEST_SUITE_P(EachOutcome, SkippedFinale,
+                         testing::Values(SkipCase{"FarBelowTheFirstStar", "stars 3000 4000 5000", "", 0, 0},
+                                         SkipCase{"JustBelowTheFirstStar", "stars 1061 4000 5000", "", 0, 0},
+                                         SkipCase{"LiftedByASpecialGem", "stars 1061 4000 5000", "b-", 0,
+                                                  60 + 160 + 1000},
+                                         SkipCase{"InTheBlastOfACompoundGem", "", "*+ ? ++", 0.35, 1240}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardLevel, ALevelQuitAtAnyMomentLeavesNothingForTheNext) {
     Frames();

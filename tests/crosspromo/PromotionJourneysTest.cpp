@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "crosspromo/PromotionProbes.h"
+#include "crosspromo/list/CPM.h"
+#include "crosspromo/ui/CrossPromotionVideoPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpClient.h"
 #include "platform/video/VideoPlayer.h"
@@ -130,6 +132,43 @@ TEST_F(HouseInterstitial, FallsBackToTheMediatedAdWhenTheDiceSayNo) {
     EXPECT_THAT(AcceptedRecords(), ElementsAre("loaded 201"));
 }
 
+/// The trailer, whose header claims that it lasts that many thousandths of a second; its pictures still end
+/// at six seconds. All ones is the header's way of saying that the length is unknown.
+std::string TrailerClaiming(std::uint32_t duration) {
+    std::string video = Files::Read(DefaultAssetsDir() / "promo/trailer.mp4").value();
+    // After the box's name come its version and flags, two dates and its time scale, which is 1000 here.
+    const std::size_t at = video.find("mvhd") + 20;
+    for (int shift = 24, index = 0; shift >= 0; shift -= 8, ++index) {
+        video[at + index] = static_cast<char>(duration >> shift);
+    }
+    return video;
+}
+
+class EachClaimedLength : public HouseInterstitial, public testing::WithParamInterface<std::uint32_t> {
+    void BeforeLogIn() override {
+        Backend().AddFault(
+            {.path = "/media/202", .kind = standin::Fault::Kind::Body, .body = TrailerClaiming(GetParam())});
+    }
+};
+
+TEST_P(EachClaimedLength, CanBeClosedAfterAMinute) {
+    LogIn("video");
+    PressPlay();
+    ASSERT_TRUE(IsVisible("HouseInterstitial"));
+    EXPECT_NEAR(Player().Length(), GetParam() / 1000.0, 1);
+
+    Runtime::Current().RunFor(Ombrix::CrossPromotion::CrossPromotionVideoPlayer::kLongestPlayTime - 1);
+    EXPECT_FALSE(CanClose());
+    ASSERT_TRUE(Drive("wait 1.2"));
+    EXPECT_TRUE(CanClose());
+    EXPECT_FALSE(Player().IsPlaying());
+    ASSERT_TRUE(Drive("click Close_Button\nuntil ready"));
+}
+
+constexpr std::uint32_t kThreeHours = 3 * 3600 * 1000;
+constexpr std::uint32_t kUnknownLength = 0xffffffff;
+INSTANTIATE_TEST_SUITE_P(HouseInterstitial, EachClaimedLength, testing::Values(kThreeHours, kUnknownLength));
+
 struct Trouble {
     std::string name;
     std::string medium;
@@ -148,9 +187,7 @@ TEST_P(EachTrouble, EndsInItsErrorAndTheLevelStillStarts) {
     ASSERT_TRUE(Drive("wait 40"));
     EXPECT_EQ(log.Count("InvokeAdLoadFailedEvent / AdType: Interstitial / ErrorType: " + GetParam().logged),
               3);
-    if (GetParam().fault.ends_with("cut")) {
-        EXPECT_THAT(CachedFiles(), IsEmpty());
-    }
+    EXPECT_THAT(CachedFiles(), IsEmpty());
     ExpectMediatedAdThenLevel();
     EXPECT_THAT(AcceptedRecords(), IsEmpty());
 }
@@ -183,6 +220,31 @@ protected:
             actions.push_back(request.Field("action"));
         return actions;
     }
+
+    /// Launches with a list of that many entries in place of the server's own, each with the server's
+    /// pictures.
+    void LaunchWithList(int entries, std::string_view icon = "icon.png") {
+        Launch();
+        const std::string media = Backend().Urls().at("promotion_list_server") + "/media/";
+        Json list = Json::array();
+        for (int entry = 1; entry <= entries; ++entry) {
+            list.push_back({{"id", std::to_string(entry)},
+                            {"destination_app", "PP"},
+                            {"icon_url", media + std::string(icon)},
+                            {"image_url", media + "card.png"},
+                            {"store_url", "https://store.example/pp"}});
+        }
+        Backend().AddFault({.path = "list.php", .kind = standin::Fault::Kind::Body, .body = DumpJson(list)});
+    }
+
+    static std::size_t PicturesAskedFor() {
+        return Backend().Journal("/media/icon.png").size() + Backend().Journal("/media/card.png").size();
+    }
+
+    static void LogIn() {
+        ASSERT_TRUE(
+            Drive("until TitleSceneUi\nclick Start_Button\nclick guestLogin_Btn\nuntil LobbySceneUi"));
+    }
 };
 
 TEST_F(LobbyIcon, OpensItsPictureAndTheStoreAndReportsEachStep) {
@@ -206,6 +268,43 @@ TEST_F(LobbyIcon, OpensItsPictureAndTheStoreAndReportsEachStep) {
     ASSERT_TRUE(Drive("until TitleSceneUi\nwait 1"));
     EXPECT_EQ(Backend().Journal("list.php").size(), 1u);
     EXPECT_THAT(LoggedActions(), IsEmpty());
+}
+
+TEST_F(LobbyIcon, TakesOnlyTheEntriesThatItCanShowAndFetchesTheirPicturesAFewAtATime) {
+    LaunchWithList(500);
+    HttpClient::Current().HoldReplies("/media/", 2);
+    ASSERT_TRUE(Drive("until TitleSceneUi\nwait 1"));
+    EXPECT_EQ(PicturesAskedFor(), 2u);
+
+    ASSERT_TRUE(Drive("wait 20"));
+    LogIn();
+    EXPECT_TRUE(IsVisible("cp_Image"));
+    EXPECT_EQ(PicturesAskedFor(), 2 * OmbrixSDK::CPM::CPM::kMostEntries);
+    EXPECT_EQ(LoggedActions(), Texts(OmbrixSDK::CPM::CPM::kMostEntries, "install"));
+}
+
+TEST_F(LobbyIcon, RefusesAPictureLargerThanAnyIcon) {
+    std::string oversized = Files::Read(DefaultAssetsDir() / "promo/icon.png").value();
+    oversized.resize(OmbrixSDK::CPM::CPM::kMostPictureBytes + 1);
+    LaunchWithList(1, "oversized.png");
+    Backend().AddFault({.path = "oversized.png", .kind = standin::Fault::Kind::Body, .body = oversized});
+    LogIn();
+    EXPECT_FALSE(IsVisible("cp_Image"));
+}
+
+TEST_F(LobbyIcon, KeepsTheInstallFlagsOfTheLatestEntriesOnly) {
+    constexpr int kMost = OmbrixSDK::CPM::CPM::kMostInstallFlags;
+    LaunchWithList(1);
+    LogIn();
+    auto& promotions = *OmbrixSDK::CPM::CPM::Instance();
+    for (int id = 2; id <= kMost + 10; ++id) promotions.SendLod_FirstRun(std::to_string(id), "PP");
+    promotions.SendLod_FirstRun(std::to_string(kMost + 10), "PP");
+    Runtime::Current().Frame();
+
+    EXPECT_EQ(LoggedActions().size(), static_cast<std::size_t>(kMost + 10));
+    for (const auto& [id, isKept] : {std::pair{1, false}, {10, false}, {11, true}, {kMost + 10, true}}) {
+        EXPECT_EQ(Preferences().Has("SendLod_FirstRun_" + std::to_string(id)), isKept) << id;
+    }
 }
 
 TEST_F(LobbyIcon, StaysHiddenWithoutItsEntryOrItsPictures) {

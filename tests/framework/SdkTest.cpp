@@ -137,6 +137,17 @@ TEST_F(SdkTest, TextOperationsCountCharacters) {
     EXPECT_FALSE(CovertToURI("/b?c:d"));
 }
 
+// Without any locale: a device may have none that knows these letters.
+TEST(StringExtention, KnowsTheCasesOfSeveralScriptsWithoutALocale) {
+    using namespace StringExtention;
+    const std::vector<std::pair<std::string, std::string>> firstLetters{
+        {"ÿes", "Ÿes"}, {"łódź", "Łódź"}, {"ıi", "Ii"}, {"ωμέγα", "Ωμέγα"}, {"ёж", "Ёж"},
+        {"ạ", "Ạ"},     {"ｗ", "Ｗ"},     {"ß", "ß"},   {"가", "가"},       {"1a", "1a"}};
+    for (const auto& [text, upper] : firstLetters) EXPECT_EQ(UppercaseFirst(text), upper) << text;
+    EXPECT_THAT(AllIndexesOf("ΣΊΣΥΦΟΣ σίσυφος", "Σίσυφος", Comparison::IgnoreCase), ElementsAre(0, 8));
+    EXPECT_THAT(AllIndexesOf("ΣΊΣΥΦΟΣ σίσυφος", "Σίσυφος"), ElementsAre());
+}
+
 TEST(CanvasUtils, ScalesByEachMode) {
     using namespace CanvasUtils;
     EXPECT_FLOAT_EQ(GetScaleFactor(1080, 1920), 1.35f);

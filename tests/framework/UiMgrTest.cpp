@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
+#include "drive/Player.h"
 #include "drive/Sight.h"
 #include "framework/FrameworkTest.h"
+#include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -195,6 +197,54 @@ TEST_F(UiTest, EscapePressesOnlyACloseButtonThatThePlayerCouldPress) {
     EXPECT_EQ(OpenUis(), R"(["TitleSceneUi","Message","Store"])");
     Do("key Escape");
     EXPECT_EQ(OpenUis(), R"(["TitleSceneUi","Message"])");
+}
+
+/// Opens the popup and counts the taps on its button in the middle, which its panel's easing does not move.
+int& OpenCountingClicks(UiType type) {
+    static int clicks;
+    clicks = 0;
+    UiBase& popup = *CoreServices::Ui()->OpenPopup<Spy>(type)->MainUi();
+    popup.Element<Button>("Yes_Button")->OnClick.Add(popup, [] { ++clicks; });
+    return clicks;
+}
+
+TEST_F(UiTest, APopupTakesNoTouchWhileItEasesIn) {
+    WriteUi(UiType::Setting, true,
+            fmt::format(R"(<Object size="400">
+        <Animator play="Open" realTime="true"><Clip name="Open" duration="0.25"><Track scale="0:0.8 0.25:1"/></Clip></Animator>
+        {}</Object>)",
+                        ButtonXml("Yes_Button", "0 0")));
+    const int& clicks = OpenCountingClicks(UiType::Setting);
+    RunFor(0.1);
+    Driver::Tap(Screen::Size() / 2);
+    EXPECT_EQ(clicks, 0);
+    RunFor(0.15);
+    Driver::Tap(Screen::Size() / 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, APopupTakesNoTouchThatBeganBeforeItOpened) {
+    // The board, for one, may open a popup in the frame in which the finger comes down.
+    const int* clicks = nullptr;
+    Runtime::Current().OnFrameStart.Add(this, [&] {
+        if (Input::TouchBegan() && !clicks) clicks = &OpenCountingClicks(UiType::Message);
+    });
+    Driver::Tap(Screen::Size() / 2);
+    ASSERT_NE(clicks, nullptr);
+    EXPECT_EQ(*clicks, 0);
+    Driver::Tap(Screen::Size() / 2);
+    EXPECT_EQ(*clicks, 1);
+    Do("key Escape");
+
+    Input::QueueTouchDown(Screen::Size() / 2);
+    Frames();
+    const int& held = OpenCountingClicks(UiType::Message);
+    RunFor(0.5);
+    Input::QueueTouchUp();
+    Frames();
+    EXPECT_EQ(held, 0);
+    Driver::Tap(Screen::Size() / 2);
+    EXPECT_EQ(held, 1);
 }
 
 TEST_F(UiTest, TheCoverIsOneSwitchThatBlocksAtOnceAndShowsLater) {

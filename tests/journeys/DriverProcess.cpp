@@ -3,10 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "standin/backend/store/Database.h"
+#include "support/JourneyScript.h"
 
 namespace glacet {
 namespace {
@@ -61,6 +65,27 @@ DriverOutcome KillDriverProcessAfter(const std::filesystem::path& folder, const 
             " head -n $(wc -l <input) out >replies; cat /proc/$!/maps >mapped; kill -9 $!; rm in out;"
             " wait $! 2>/dev/null",
         input);
+}
+
+DriverOutcome RunLeg(const std::filesystem::path& folder, std::string_view options, std::string_view script) {
+    const std::vector<JourneyLeg> legs = ParseJourney(fmt::format("# options: {}\n{}", options, script));
+    std::string input;
+    for (const JourneyStep& step : legs.at(0).steps) input += step.command + '\n';
+    const DriverOutcome outcome = RunDriverProcess(folder, legs[0].options, input);
+    for (std::size_t i = 0; i < legs[0].steps.size(); ++i) {
+        if (i >= outcome.replies.size()) {
+            ADD_FAILURE() << "No reply to: " << legs[0].steps[i].line;
+            break;
+        }
+        EXPECT_TRUE(legs[0].steps[i].Judge(outcome.replies[i])) << "at step " << i + 1;
+    }
+    EXPECT_EQ(outcome.exitStatus, 0);
+    return outcome;
+}
+
+std::int64_t RecordedEnds(const std::filesystem::path& folder, int level) {
+    standin::backend::Database database(folder / "data" / "backend.sqlite");
+    return database.Number("SELECT tries FROM level_result WHERE gid = ?", {level}).value_or(0);
 }
 
 }  // namespace glacet

@@ -6,6 +6,7 @@
 #include "journeys/DriverProcess.h"
 #include "platform/storage/Files.h"
 #include "support/JourneyScript.h"
+#include "support/JourneyTest.h"
 #include "support/RuntimeTest.h"
 
 namespace glacet {
@@ -46,6 +47,7 @@ TEST(DriverProgram, SaysOnOneLineWhatIsWrongWithItsOptions) {
         {"--set standin.backend.start_level=high", "start_level"},
         {"--set 'standin.faults=ma_ explode'", "standin.faults"},
         {"--set standin.network.delay_share=1.5", "delay_share"},
+        {"--set 'standin.network.held=ma_game_end soon'", "standin.network.held"},
         {"--data-dir list.json/data", "data folder"},
     };
     for (const auto& [options, named] : cases) {
@@ -53,6 +55,27 @@ TEST(DriverProgram, SaysOnOneLineWhatIsWrongWithItsOptions) {
         EXPECT_EQ(outcome.exitStatus, 2) << options;
         EXPECT_THAT(outcome.log, ElementsAre(HasSubstr(named))) << options;
     }
+}
+
+/// A copy of the game in this process, and the program started beside it.
+using HeldDataFolder = JourneyTest;
+
+TEST_F(HeldDataFolder, ASecondCopySaysSoOnOneLineAndLeavesTheFirstAlone) {
+    const TemporaryFolder beside;
+    const std::vector<std::string> onTheSameFolder{"--data-dir", dataFolder.Path().string()};
+    Launch();
+    ASSERT_TRUE(Drive("until TitleSceneUi\nclick Start_Button\nclick guestLogin_Btn"));
+
+    const DriverOutcome second = RunDriverProcess(beside.Path(), onTheSameFolder, "state");
+    EXPECT_EQ(second.exitStatus, 2);
+    EXPECT_THAT(second.log, ElementsAre(HasSubstr("in use by another copy")));
+    EXPECT_THAT(second.replies, testing::IsEmpty());
+
+    ASSERT_TRUE(
+        Drive("until LobbySceneUi\nclick gem\nclick buy_Button\nclick Buy_Button\nexpect /player/gem 550"));
+    Quit();
+    const DriverOutcome after = RunDriverProcess(beside.Path(), onTheSameFolder, "until TitleSceneUi");
+    EXPECT_EQ(after.exitStatus, 0);
 }
 
 TEST(DriverProgram, TheSameSeedAndScriptGiveTheSameScreenshot) {

@@ -52,6 +52,37 @@ TEST_P(KilledJourney, LosesNothingThatTheServerHadConfirmed) {
     }
 }
 
+// The program dies while the result's reply is on its way, whether the server has carried it out or not.
+TEST(KilledJourneyDuringTheResult, LosesNeitherAClearNorAFailure) {
+    const std::string play = CommandsOf(
+        ParseJourney("# include: common/guest\nclick Level_1\nclick Play_Button\nuntil ready").at(0).steps);
+    constexpr std::string_view kWin = "play\n";
+    constexpr std::string_view kLose =
+        "console setmove 1\nplay 1\nuntil InGameContinue\nclick Close_Button\n";
+    const struct {
+        std::string_view ending;
+        const char* faults;
+        int level;
+    } cases[] = {
+        {kWin, "", 2}, {kLose, "", 1}, {kWin, "ma_game_end drop", 2}, {kLose, "ma_game_end drop", 1}};
+
+    for (const auto& [ending, faults, level] : cases) {
+        SCOPED_TRACE(fmt::format("{}with faults: {}", ending, faults));
+        const TemporaryFolder folder;
+        const DriverOutcome killed = KillDriverProcessAfter(
+            folder.Path(), play + std::string(ending) + "until InGameResult\nwait 3\nstate\n",
+            {"--set", "standin.network.held=ma_game_end 10", "--set",
+             fmt::format("standin.faults={}", faults)});
+        ASSERT_EQ(killed.exitStatus, kStatusAfterTheKill);
+        ASSERT_EQ(killed.replies.back().at("loading"), true);
+        ASSERT_EQ(killed.replies.back().at("player").at("level"), 1);
+
+        const DriverOutcome restarted = RunLeg(folder.Path(), "", "# include: common/guest\nstate");
+        EXPECT_EQ(restarted.replies.back().at("player").at("level"), level);
+        EXPECT_EQ(RecordedEnds(folder.Path(), 1), 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, KilledJourney,
                          testing::Values("play/first-level", "play/out-of-moves", "lobby/gate-with-gems",
                                          "store/coins-for-gems", "store/purchases-ios"),

@@ -15,24 +15,6 @@ namespace {
 
 constexpr std::string_view kUploadLine = "SyncData : ";
 
-/// Runs the journey's only leg in `folder` and checks each of its steps; gives the log.
-std::vector<std::string> RunLeg(const std::filesystem::path& folder, std::string_view options,
-                                std::string_view script) {
-    const std::vector<JourneyLeg> legs = ParseJourney(fmt::format("# options: {}\n{}", options, script));
-    std::string input;
-    for (const JourneyStep& step : legs.at(0).steps) input += step.command + '\n';
-    const DriverOutcome outcome = RunDriverProcess(folder, legs[0].options, input);
-    for (std::size_t i = 0; i < legs[0].steps.size(); ++i) {
-        if (i >= outcome.replies.size()) {
-            ADD_FAILURE() << "No reply to: " << legs[0].steps[i].line;
-            break;
-        }
-        EXPECT_TRUE(legs[0].steps[i].Judge(outcome.replies[i])) << "at step " << i + 1;
-    }
-    EXPECT_EQ(outcome.exitStatus, 0);
-    return outcome.log;
-}
-
 std::size_t UploadsIn(const std::vector<std::string>& log) {
     return std::ranges::count_if(
         log, [](const std::string& line) { return line.find(kUploadLine) != std::string::npos; });
@@ -49,18 +31,24 @@ TEST(LegacySave, IsUploadedUntilTheServerHasItAndNotAfterwards) {
         for (const auto& [key, value] : values) save.SetInt(key, value);
     }
 
-    // The first upload is lost on the way, and the account starts afresh.
+    // The first upload is lost on the way, and the account starts afresh. The player did not ask for it, and
+    // is not told while the login goes on.
     const std::vector<std::string> lost =
-        RunLeg(folder.Path(), "--set 'standin.faults=make_device_data drop 1'",
-               "# include: common/guest\n"
-               R"(expect /player {"level": 1, "coin": 3000, "gem": 50})");
+        RunLeg(
+            folder.Path(),
+            "--set 'standin.faults=make_device_data drop 1' --set 'standin.network.held=ma_get_user_data 3'",
+            "until TitleSceneUi\nclick Start_Button\nclick guestLogin_Btn\nwait 1\n"
+            "expect /ui [\"TitleSceneUi\"]\nuntil LobbySceneUi\n"
+            R"(expect /player {"level": 1, "coin": 3000, "gem": 50})")
+            .log;
     EXPECT_EQ(UploadsIn(lost), 1U);
 
     // The next login sends it again, and the lobby shows the old progress with its stars.
     const std::vector<std::string> taken = RunLeg(folder.Path(), "",
                                                   "# include: common/guest\n"
                                                   R"(expect /player {"level": 3, "coin": 4321, "gem": 87})"
-                                                  "\n# shows: 4/16");
+                                                  "\n# shows: 4/16")
+                                               .log;
     EXPECT_THAT(taken,
                 testing::Contains(testing::HasSubstr(
                     R"(SyncData : {"coin":4321,"credit":87,"history":[{"level":1,"score":9000,"star":3},)"
@@ -69,7 +57,8 @@ TEST(LegacySave, IsUploadedUntilTheServerHasItAndNotAfterwards) {
 
     const std::vector<std::string> later = RunLeg(folder.Path(), "",
                                                   "# include: common/guest\n"
-                                                  R"(expect /player {"level": 3, "coin": 4321, "gem": 87})");
+                                                  R"(expect /player {"level": 3, "coin": 4321, "gem": 87})")
+                                               .log;
     EXPECT_EQ(UploadsIn(later), 0U);
 }
 

@@ -65,6 +65,8 @@ TEST_F(Purchase, AnUnansweredReceiptIsSentAgainUntilItIsAnsweredAndCreditedOnce)
              {std::pair{"--set 'standin.faults=buy_jewel 500'", 1U}, std::pair{"", 1U}, std::pair{"", 0U}}) {
             Launch(options);
             ASSERT_TRUE(LogIn("guest"));
+            // The player did not ask for it, and is not told when it fails again.
+            EXPECT_TRUE(Drive("wait 1\nexpect /ui [\"LobbySceneUi\"]")) << fault;
             EXPECT_EQ(RequestsTo("buy_jewel"), requests) << fault;
         }
         gems += 130;
@@ -84,6 +86,43 @@ TEST_F(Purchase, AnUnansweredReceiptWaitsForTheAccountThatPaid) {
     CoreServices::Auth()->Try_FB_Login();
     ASSERT_TRUE(LogIn("guest"));
     EXPECT_EQ(StateAt("/player/gem"), 180);
+}
+
+// The store hands over a purchase that was approved while the game was closed, with no order waiting for it.
+TEST_F(Purchase, AnUnorderedOneStaysOpenAtTheStoreUntilTheServerHasCreditedIt) {
+    int gems = 50;
+    for (const char* fault : {"drop", "lose", "rubbish"}) {
+        Launch(fmt::format("--set standin.purchase.owed=glacet_gems_7 --set 'standin.faults=buy_jewel {}'",
+                           fault));
+        ASSERT_TRUE(LogIn("guest"));
+        EXPECT_EQ(RequestsTo("buy_jewel"), 1U) << fault;
+        EXPECT_EQ(JsonString(PacketTo("buy_jewel"), "lid"), "7");
+        EXPECT_EQ(StateAt("/player/gem"), gems);
+
+        for (const std::size_t requests : {1U, 0U}) {
+            Launch();
+            ASSERT_TRUE(LogIn("guest"));
+            EXPECT_EQ(RequestsTo("buy_jewel"), requests) << fault;
+        }
+        gems += 50;
+        EXPECT_EQ(StateAt("/player/gem"), gems) << fault;
+    }
+}
+
+TEST_F(Purchase, ADeferredOneThatIsApprovedAfterARestartIsCreditedThen) {
+    Launch("--set standin.purchase.fail=defer");
+    ASSERT_TRUE(LogIn("guest"));
+    BuyPackage();
+    ASSERT_TRUE(Drive("click Buy_Button\n expect /player/gem 50"));
+
+    Launch();
+    ASSERT_TRUE(LogIn("guest"));
+    EXPECT_EQ(StateAt("/player/gem"), 180);
+    EXPECT_EQ(JsonString(PacketTo("buy_jewel"), "pid"), "1");
+    EXPECT_THAT(verdicts, IsEmpty());
+    Launch();
+    ASSERT_TRUE(LogIn("guest"));
+    EXPECT_EQ(RequestsTo("buy_jewel"), 0U);
 }
 
 TEST_F(Purchase, OneThatIsCancelledOrDeclinedIsAnnouncedAndReportsNothing) {

@@ -34,6 +34,7 @@ void LevelJourneyTest::LaunchAt(int level, const FixtureLevel& fixture, std::str
         "--set {0}.interstitial_level=0 --set {0}.promotion_ratio=0 {3}",
         "standin.backend", file.string(), level, options));
     GameEngine::Flags->IsTutorial = false;
+    BeforeLogIn();
     ASSERT_TRUE(Drive("# include: common/guest"));
     if (level == 1) return;
     ASSERT_TRUE(Drive("# include: common/life-notice"));

@@ -37,6 +37,9 @@ protected:
     /// advertisement shows unasked unless `options` say so.
     void LaunchAt(int level, const FixtureLevel& fixture = {}, std::string_view options = {});
 
+    /// Runs between the launch and the login, when no frame has run yet: the place to spoil a reply.
+    virtual void BeforeLogIn() {}
+
     [[nodiscard]] testing::AssertionResult OpenLevelStart() const;
     /// From the lobby to a board that waits for a tap.
     [[nodiscard]] testing::AssertionResult StartLevel() const;

@@ -42,6 +42,7 @@ public:
 
     /// Runs the script's commands; false, with the reason in `error`, at the first that fails.
     bool Drive(std::string_view script) {
+        error.clear();
         for (const std::string& line : Split(script, '\n')) {
             if (!Driver::IsCommand(line)) continue;
             const Json reply = Driver::Execute(line);
@@ -189,9 +190,11 @@ public:
             {"LevelFail", "Retry_Button"},     {"LevelClear", "Next_Button"},
             {"StageStatus", "Collect_Button"}, {"InfiniteLifeNotice", "Button_OK"}};
 
-        if (!_app.Drive("wait 1") || Driver::IsLoading()) return !Driver::IsLoading() || _app.error.empty();
+        if (!_app.Drive("wait 1")) return false;
+        if (Driver::IsLoading()) return true;
         if (CoreServices::AdvertisementManager()->CheckFullScreenAds()) {
-            // Its button shows only after a countdown.
+            // Its button shows only once the advertisement has played. Until then the press finds the close
+            // button of the popup beneath, which the advertisement covers, and fails as a player's would.
             _app.Drive("click Close_Button");
             return true;
         }

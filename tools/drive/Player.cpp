@@ -9,6 +9,7 @@
 #include "drive/Arguments.h"
 #include "drive/Sight.h"
 #include "framework/sdk/StringExtention.h"
+#include "framework/ui/OpeningShield.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Input.h"
 #include "platform/net/HttpClient.h"
@@ -111,7 +112,14 @@ void TypeText(std::string text) {
 
 void Click(const std::string& name) {
     WaitWhileSliding(name);
-    const SceneObject* element = TopmostElement(name);
+    // A player waits, too, for a popup to open before pressing anything on it.
+    const SceneObject* element = nullptr;
+    RunUntil(
+        [&] {
+            element = TopmostElement(name);
+            return !element || !OpeningShield::At(element->WorldRect().Center());
+        },
+        kLongestSlide);
     if (!element) throw CommandError("there is no visible element " + name);
     const Vec2 centre = element->WorldRect().Center();
     RequireReachable(*element, centre);

@@ -48,6 +48,8 @@ struct GameModel {
     std::vector<ClearType> missions;
     std::vector<int> mission_param;
     std::vector<CollectGoal> collect_param;
+    /// The colours drawn for the collect goal before the level was loaded, if any.
+    std::vector<std::string> collect_colors;
     int mission_score = 0;
     /// The turns between two bring-down pieces, and how many have to arrive.
     int bringDown_turn = 0;

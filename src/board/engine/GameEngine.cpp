@@ -155,7 +155,8 @@ void GameEngine::TakeMove() {
 }
 
 void GameEngine::SetTotalScore(const BaseGem* gem, int add, std::string_view type) {
-    if (!HasLevel()) return;
+    // The score of a published clear is final, whatever effects are still playing.
+    if (!HasLevel() || _level->finale.isPublished) return;
     if (_scoreDisplay) _scoreDisplay->ShowScore(gem, add, type);
     RxCurScore().Set(RxCurScore().Value() + add);
 }

@@ -88,7 +88,8 @@ public:
               const std::vector<Engine::InGameItemData>& inGameItemDatas,
               const std::vector<BlockData>& blockDatas);
     /// The caller runs the routine, which builds the board before its first wait and ends with the level.
-    Routine LoadLevel(LevelData level, int extraMove);
+    /// `collectColors` are those drawn ahead for the collect goal (`GemContainer::DrawCollectColors`).
+    Routine LoadLevel(LevelData level, int extraMove, std::vector<std::string> collectColors = {});
     /// Why the last level was refused, if it was. Known as soon as its routine has been started.
     [[nodiscard]] const std::optional<std::string>& Refusal() const { return _refusal; }
     void Clear();
@@ -136,7 +137,9 @@ public:
 
     void AddTurn(int amount);
     void ContinueGame(int moveCount);
-    /// Publishes the clear at once, with an estimate of the score. Only a running finale can be skipped.
+    /// Ends the level as the finale would: with the first star reached, a clear at once with an estimate of
+    /// the score; below it, at the finale's judgement once its special gems have gone off. Only a running
+    /// finale can be skipped.
     void SkipFinale();
     void RunInGameMagicItem(int iid);
     void CancelMagicItem();
@@ -238,7 +241,7 @@ private:
     void SetStartTurn(bool value);
 
     // GameEngineLoading.cpp
-    void SetUpLevel(int extraMove);
+    void SetUpLevel(int extraMove, std::vector<std::string> collectColors);
     void ResetSharedState();
     void GiveMoves(int extraMove);
     void BuildBoard();
@@ -308,6 +311,7 @@ private:
     void PopForRemainingMove(BaseGem* gem);
     void ClearGems();
     void showClearDisplay();
+    void PublishSkippedClear();
 
     // GameEngineItems.cpp
     [[nodiscard]] bool CanArmItem() const;

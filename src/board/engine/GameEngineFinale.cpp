@@ -87,6 +87,7 @@ void GameEngine::JudgeClear() {
         return ContinueFinaleAfter(kSecondsAfterJudgement, &GameEngine::FailOnScore);
     }
     GAME_STATE->CURRENT_STATE = GAME_STATE::GAME_CLEAR;
+    if (_level->finale.isSkipDue) return PublishSkippedClear();
     if (movesLeft > 0 && _level->finale.hasShownRemainMove) return ShowRemainMove();
     ContinueFinaleAfter(kSecondsAfterJudgement,
                         movesLeft > 0 ? &GameEngine::ShowRemainMove : &GameEngine::ClearGems);
@@ -145,12 +146,23 @@ void GameEngine::showClearDisplay() {
 void GameEngine::SkipFinale() {
     LevelState::Finale& finale = _level->finale;
     if (!finale.hasStarted || finale.isPublished || _level->failure.isReported) return;
+    // Below the first star, only the finale's judgement can tell a clear from a failure, for the special
+    // gems still to go off may take the moves that would have been scored.
+    if (RxCurScore().Value() < _level->model.star_point_1) {
+        finale.isSkipDue = true;
+        return;
+    }
+    PublishSkippedClear();
+}
 
+void GameEngine::PublishSkippedClear() {
+    LevelState::Finale& finale = _level->finale;
     _gameState = GameState::End;
     GAME_STATE->CURRENT_STATE = GAME_STATE::GAME_CLEAR;
     finale.skip.CalculateSkipScore();
     finale.skip.SetForciblySkip();
-    RxCurScore().Set(finale.skip.ScoreAfterSkip);
+    // The estimate stands for the finale's pops, and takes back none of the points already shown.
+    RxCurScore().Set(std::max(finale.skip.ScoreAfterSkip, RxCurScore().Value()));
     showClearDisplay();
 }
 

@@ -21,7 +21,7 @@ constexpr int kDebugBombTurn = 2;
 
 }  // namespace
 
-Routine GameEngine::LoadLevel(LevelData level, int extraMove) {
+Routine GameEngine::LoadLevel(LevelData level, int extraMove, std::vector<std::string> collectColors) {
     Clear();
     levelData = std::move(level);
     _refusal = FindLevelFault(levelData);
@@ -29,7 +29,7 @@ Routine GameEngine::LoadLevel(LevelData level, int extraMove) {
         LogError("Level {} is refused: {}", levelData.gid, *_refusal);
         co_return;
     }
-    SetUpLevel(extraMove);
+    SetUpLevel(extraMove, std::move(collectColors));
 
     // The routine is the caller's, and may outlive the level and even the engine.
     const Lifetime loaded = Level();
@@ -41,7 +41,7 @@ Routine GameEngine::LoadLevel(LevelData level, int extraMove) {
     if (loaded.IsAlive()) BeginPlay();
 }
 
-void GameEngine::SetUpLevel(int extraMove) {
+void GameEngine::SetUpLevel(int extraMove, std::vector<std::string> collectColors) {
     IsInitializingLevel = true;
     if (auto* screenSetter = Scene::Current().FindComponent<IScreenSetter>())
         screenSetter->UpdateInGameCenterPosition();
@@ -54,7 +54,9 @@ void GameEngine::SetUpLevel(int extraMove) {
     GLOBAL_QV->bShowpopup = true;
     _gameState = GameState::Running;
 
-    const GameModel& model = _level->model = GameModel(levelData);
+    _level->model = GameModel(levelData);
+    _level->model.collect_colors = std::move(collectColors);
+    const GameModel& model = _level->model;
     CurGameLevel = model.game_level;
     Missions = model.missions;
     bomb_turn = Flags->IsDebugMode ? kDebugBombTurn : model.bomb_turn;

@@ -81,9 +81,9 @@ bool GameEngine::PerformStep(const ScriptedStep& step, BaseGem* gem) {
     }
     if (step.kind == FireCompound) return FireCompoundGem(gem);
 
+    // A booster spends no move, in a lesson as anywhere else.
     if (step.kind == UseBooster && _level->booster.tool) {
         UseMagicTool(gem->GridCell());
-        SpendMove();
     } else if (step.kind == UseItem && _level->paidItem.item) {
         ForgetPick();
         _level->paidItem.item->execute(gem->row, gem->col);

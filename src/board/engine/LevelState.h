@@ -102,6 +102,8 @@ struct LevelState {
         bool isPublished = false;
         /// A timer is running for the next step. There is never more than one.
         bool isNextDue = false;
+        /// The finale was skipped below the first star, and ends at its judgement.
+        bool isSkipDue = false;
         GameSkipFinale skip;
     } finale;
 

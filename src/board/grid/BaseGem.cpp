@@ -7,6 +7,7 @@
 #include "board/data/Shop.h"
 #include "board/engine/GameEngine.h"
 #include "board/grid/IceCover.h"
+#include "board/view/GemLight.h"
 #include "board/view/t_util.h"
 #include "platform/anim/AnimatedSprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -166,11 +167,10 @@ void BaseGem::FadeTo(float alpha, float seconds) {
     if (_skin && _renderer->color.a != alpha) _fade = Tween::Fade(this, _renderer, alpha, seconds);
 }
 
+// A gem that is pointed out lights up: dimmed, it would look disabled and let the oil under it show through.
 void BaseGem::Pulse(float seconds) {
     if (!CanHighlight()) return;
-    _fade.Kill();
-    _fade =
-        Tween::Fade(this, _renderer, kDimAlpha, seconds).OnComplete([this, seconds] { FadeTo(1, seconds); });
+    GemLight::Pulse(*_skin, seconds);
     if (_iceCover) _iceCover->Pulse(seconds);
 }
 

@@ -36,6 +36,9 @@ public:
 
     // Building (GemContainerLayout.cpp).
     void SetCombineFactory(CombineGemFactory* factory) { _combineFactory = factory; }
+    /// The colours that a play of the level gives its collect goal, in the goal's order, drawn ahead so that
+    /// the player can be shown them. The map keeps them where it could have drawn them itself.
+    static std::vector<std::string> DrawCollectColors(const GameModel& model);
     /// Draws the palette, and makes the layout's pieces under `parent`.
     void CreateMap(const GameModel& model, SceneObject* parent);
     /// Draws the random cells again, so that they stand in no run.

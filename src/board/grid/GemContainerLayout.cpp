@@ -28,8 +28,9 @@ void TurnOrangePink(LayoutCell& cell) {
     if (cell.color == GEM_TYPE::NORMAL_ORANGE) Recolor(cell, GEM_TYPE::NORMAL_PINK);
 }
 
-/// A colour that is not `taken` and, while there is a choice, not among `avoided` either.
-std::string DrawNewColor(const Colors& taken, const Colors& avoided = {}) {
+/// The colours that a new one is drawn from: those not `taken` and, while there is a choice, not among
+/// `avoided` either.
+std::vector<std::string_view> NewColorChoices(const Colors& taken, const Colors& avoided) {
     std::vector<std::string_view> free;
     std::vector<std::string_view> preferred;
     for (const std::string_view color : GEM_TYPE::kDrawableColors) {
@@ -37,27 +38,47 @@ std::string DrawNewColor(const Colors& taken, const Colors& avoided = {}) {
         free.push_back(color);
         if (!Contains(avoided, color)) preferred.push_back(color);
     }
-    return std::string(Random::Shared().Pick(preferred.empty() ? free : preferred));
+    return preferred.empty() ? free : preferred;
 }
 
-/// Gives each collect colour a random one in its place, and returns those.
-Colors DrawCollectColors(Grid<LayoutCell>& map, const std::vector<CollectGoal>& goals) {
-    const auto goalOf = [&](const LayoutCell& cell) {
-        return std::ranges::find(goals, cell.code, &CollectGoal::color);
-    };
+std::string DrawNewColor(const Colors& taken, const Colors& avoided = {}) {
+    const std::vector<std::string_view> choices = NewColorChoices(taken, avoided);
+    return std::string(Random::Shared().Pick(choices));
+}
 
+auto FindGoal(const std::vector<CollectGoal>& goals, const LayoutCell& cell) {
+    return std::ranges::find(goals, cell.code, &CollectGoal::color);
+}
+
+/// A colour for each collect goal. One `chosen` beforehand is kept where the draw could have given it, so
+/// that the player plays for the colours that he was shown.
+Colors ChooseCollectColors(const Grid<LayoutCell>& map, const std::vector<CollectGoal>& goals,
+                           const Colors& chosen) {
     // A colour that the layout keeps would join its cells into runs with the collect colour's.
     Colors kept;
     for (LayoutCell cell : map) {
-        if (goalOf(cell) != goals.end()) continue;
+        if (FindGoal(goals, cell) != goals.end()) continue;
         TurnOrangePink(cell);
         AddOnce(kept, cell.color);
     }
 
+    const bool isChosen = chosen.size() == goals.size();
     Colors drawn;
-    while (drawn.size() < goals.size()) drawn.push_back(DrawNewColor(drawn, kept));
+    while (drawn.size() < goals.size()) {
+        const std::vector<std::string_view> choices = NewColorChoices(drawn, kept);
+        const std::string_view wanted = isChosen ? std::string_view(chosen[drawn.size()]) : "";
+        const bool keeps = std::ranges::find(choices, wanted) != choices.end();
+        drawn.emplace_back(keeps ? wanted : Random::Shared().Pick(choices));
+    }
+    return drawn;
+}
+
+/// Gives each collect colour its drawn one in its place, and returns those.
+Colors RecolorCollectGoals(Grid<LayoutCell>& map, const std::vector<CollectGoal>& goals,
+                           const Colors& chosen) {
+    const Colors drawn = ChooseCollectColors(map, goals, chosen);
     for (const Cell cell : kAllCells) {
-        const auto goal = goalOf(map[cell]);
+        const auto goal = FindGoal(goals, map[cell]);
         if (goal != goals.end() && GEM_TYPE::IsColor(goal->color))
             Recolor(map[cell], drawn[goal - goals.begin()]);
         TurnOrangePink(map[cell]);
@@ -88,6 +109,12 @@ LayoutCell ReadCell(const std::string& text) {
     return LayoutCell::Parse(text).value_or(LayoutCell());
 }
 
+Grid<LayoutCell> ReadGemLayer(const GameModel& model) {
+    Grid<LayoutCell> map;
+    for (const Cell cell : kAllCells) map[cell] = ReadCell(model.map_data.getGemLayer()[cell.row][cell.col]);
+    return map;
+}
+
 /// Only regular pieces come from a queue: a special gem gives its colour, and what names no piece is random.
 LayoutCell ReadQueuedCell(const std::string& text) {
     LayoutCell cell = ReadCell(text);
@@ -99,11 +126,15 @@ LayoutCell ReadQueuedCell(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> GemContainer::DrawCollectColors(const GameModel& model) {
+    return ChooseCollectColors(ReadGemLayer(model), model.collect_param, {});
+}
+
 void GemContainer::SetColors(const GameModel& model) {
     if (model.collect_param.empty()) {
         DrawLayoutColors(_map);
     } else {
-        _colors = DrawCollectColors(_map, model.collect_param);
+        _colors = RecolorCollectGoals(_map, model.collect_param, model.collect_colors);
     }
     CONST_VALUE->MissionParam = _colors;
 
@@ -113,7 +144,7 @@ void GemContainer::SetColors(const GameModel& model) {
 
 void GemContainer::CreateMap(const GameModel& model, SceneObject* parent) {
     _parent = parent;
-    for (const Cell cell : kAllCells) _map[cell] = ReadCell(model.map_data.getGemLayer()[cell.row][cell.col]);
+    _map = ReadGemLayer(model);
     const ColumnQueues queues = model.map_data.getKeepingGemLayer();
     for (int col = 0; col < Config::COL; ++col) {
         std::ranges::transform(queues[col], std::back_inserter(_keepingMap[col]), ReadQueuedCell);

@@ -98,16 +98,18 @@ void GemContainer::ForVisible(bool withObstacle, void (BaseGem::*action)()) {
 }
 
 void GemContainer::clearFinale() {
-    double lastDelay = 0;
+    // Timed from the last plain gem of the scan, which stands on the lowest row that has one: no pop of the
+    // wave starts more than 0.6 s after it, so every one is over before the tail is.
+    double lastMetDelay = 0;
     for (const Cell cell : kVisibleCells) {
         BaseGem* gem = _gems[cell];
         if (!gem) continue;
         gem->unselect();
         if (!GEM_TYPE::IsColor(gem->getType())) continue;
-        lastDelay = std::max<double>(lastDelay, WaveDelay(cell));
-        After(this, Seconds(WaveDelay(cell)), [this, gem] { clearPop(gem); });
+        lastMetDelay = WaveDelay(cell);
+        After(this, Seconds(lastMetDelay), [this, gem] { clearPop(gem); });
     }
-    After(this, Seconds(lastDelay + kFinaleTailSeconds), [this] { clEvent.Raise(); });
+    After(this, Seconds(lastMetDelay + kFinaleTailSeconds), [this] { clEvent.Raise(); });
 }
 
 void GemContainer::clearPop(BaseGem* gem) {

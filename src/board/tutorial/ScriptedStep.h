@@ -36,7 +36,8 @@ struct ScriptedStep {
     [[nodiscard]] bool& Flag() const { return (*GLOBAL_QV).*flag; }
     [[nodiscard]] bool IsSwap() const { return kind == Kind::Swap || kind == Kind::WildcardSwap; }
     [[nodiscard]] bool IsArming() const { return kind == Kind::ArmBooster || kind == Kind::ArmItem; }
-    [[nodiscard]] bool CostsMove() const { return !IsArming() && kind != Kind::UseItem; }
+    /// Swaps and compound gems do; boosters and paid items do not.
+    [[nodiscard]] bool CostsMove() const { return IsSwap() || kind == Kind::FireCompound; }
     [[nodiscard]] bool Covers(Cell touched) const;
 
     std::string_view iconId;

@@ -26,6 +26,10 @@ HttpRequest FormRequest(std::string url, std::initializer_list<std::pair<const c
 using Downloads = std::map<CPM::Field, std::string>;
 using Textures = std::map<CPM::Field, std::shared_ptr<Texture>>;
 
+constexpr std::string_view kInstallFlagPrefix = "SendLod_FirstRun_";
+/// The ids whose install flags are set, oldest first. It lacks the flags' last "_", so no id can name it.
+constexpr std::string_view kFlaggedIdsKey = "SendLod_FirstRun";
+
 /// A picture that has come again, but has not been decoded yet, counts once.
 std::size_t CountStored(const Downloads& arrivals, const Textures& textures) {
     std::size_t count = arrivals.size();
@@ -34,11 +38,31 @@ std::size_t CountStored(const Downloads& arrivals, const Textures& textures) {
 }
 
 /// A picture that cannot be decoded leaves the one before it in place.
-void Decode(Downloads& arrivals, Textures& textures) {
-    for (const auto& [id, bytes] : arrivals) {
-        if (auto picture = Texture::Decode(bytes)) textures[id] = std::move(picture);
+void Decode(Downloads& arrivals, Textures& textures, const CPM::Field& id) {
+    const auto arrival = arrivals.find(id);
+    if (arrival == arrivals.end()) return;
+    if (auto picture = Texture::Decode(arrival->second)) textures[id] = std::move(picture);
+    arrivals.erase(arrival);
+}
+
+template <class Map, class Predicate>
+void KeepOnly(Map& byId, const Predicate& isKept) {
+    std::erase_if(byId, [&](const auto& entry) { return !isKept(entry.first); });
+}
+
+/// Sets the flag, and lets go of those of the ids flagged longest ago.
+void FlagInstalled(const std::string& id) {
+    Preferences().SetInt(std::string(kInstallFlagPrefix) + id, 1);
+    Json ids = ParseJson(Preferences().GetString(kFlaggedIdsKey)).value_or(Json());
+    if (!ids.is_array()) ids = Json::array();
+    ids.push_back(id);
+    const std::size_t surplus = ids.size() - std::min(ids.size(), CPM::kMostInstallFlags);
+    for (std::size_t index = 0; index < surplus; ++index) {
+        if (ids[index].is_string())
+            Preferences().Delete(std::string(kInstallFlagPrefix) + ids[index].get<std::string>());
     }
-    arrivals.clear();
+    ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(surplus));
+    Preferences().SetString(kFlaggedIdsKey, DumpJson(ids));
 }
 
 }  // namespace
@@ -50,6 +74,7 @@ void CPM::RequestCpInfo() {
                                                {"display", "all"},
                                                {"platform", NameOf(_setting->GetBuildType())},
                                                {"data", NameOf(_setting->GetDataType())}});
+    request.sizeLimit = kMostListBytes;
     HttpClient::Current().Send(this, std::move(request),
                                [this](const HttpResponse& reply) { OnListReply(reply); });
 }
@@ -60,35 +85,65 @@ void CPM::OnListReply(const HttpResponse& response) {
 
     const std::optional<Json> json = ParseJson(response.body);
     if (json && json->is_null()) return _cpInfos.reset();
-    auto entries = json && json->is_array() ? TryMap<std::vector<CP_Info>>(*json) : std::nullopt;
+    if (!json || !json->is_array()) return;
+    const auto shown = json->begin() + static_cast<std::ptrdiff_t>(std::min(json->size(), kMostEntries));
+    auto entries = TryMap<std::vector<CP_Info>>(Json(json->begin(), shown));
     if (!entries) return;
 
-    _cpInfos = std::move(entries);
+    TakeList(std::move(*entries));
     for (const CP_Info& entry : *_cpInfos) {
+        if (entry.Id && entry.Id->size() > kLongestId) continue;
         RequestIconTex(entry.IconUrl, entry.Id);
         RequestImageTex(entry.ImageUrl, entry.Id);
         SendLod_FirstRun(entry.Id, entry.DestinationApp);
     }
 }
 
+void CPM::TakeList(std::vector<CP_Info> entries) {
+    _cpInfos = std::move(entries);
+    _waitingPictures.clear();
+    const auto isListed = [this](const Field& id) { return IsListed(id); };
+    KeepOnly(_iconArrivals, isListed);
+    KeepOnly(_imageArrivals, isListed);
+    KeepOnly(_iconTex_Dic, isListed);
+    KeepOnly(_imageTex_Dic, isListed);
+}
+
+bool CPM::IsListed(const Field& id) const {
+    return _cpInfos && std::ranges::find(*_cpInfos, id, &CP_Info::Id) != _cpInfos->end();
+}
+
 void CPM::RequestIconTex(const std::string& url, const Field& id) {
-    HttpClient::Current().Send(this, HttpRequest::Get(url), [this, id](const HttpResponse& response) {
-        if (!response.IsSuccess()) return;
-        _iconArrivals[id] = response.body;
-    });
+    _waitingPictures.push_back({url, id, &_iconArrivals});
+    SendWaitingPictures();
 }
 
 void CPM::RequestImageTex(const std::string& url, const Field& id) {
-    HttpClient::Current().Send(this, HttpRequest::Get(url), [this, id](const HttpResponse& response) {
-        if (!response.IsSuccess()) return;
-        _imageArrivals[id] = response.body;
-        LogInfo("ImageCnt: {}", CountStored(_imageArrivals, _imageTex_Dic));
-    });
+    _waitingPictures.push_back({url, id, &_imageArrivals});
+    SendWaitingPictures();
 }
 
-void CPM::DecodeArrivals() {
-    Decode(_iconArrivals, _iconTex_Dic);
-    Decode(_imageArrivals, _imageTex_Dic);
+void CPM::SendWaitingPictures() {
+    for (; _picturesUnderWay < kPicturesAtOnce && !_waitingPictures.empty(); ++_picturesUnderWay) {
+        PictureRequest picture = std::move(_waitingPictures.front());
+        _waitingPictures.pop_front();
+        HttpRequest request = HttpRequest::Get(picture.url);
+        request.sizeLimit = kMostPictureBytes;
+        HttpClient::Current().Send(this, std::move(request), [this, picture](const HttpResponse& response) {
+            --_picturesUnderWay;
+            OnPictureReply(picture, response);
+            SendWaitingPictures();
+        });
+    }
+}
+
+void CPM::OnPictureReply(const PictureRequest& request, const HttpResponse& response) {
+    // A newer list may have dropped the entry while its picture was on the way.
+    if (!response.IsSuccess() || !IsListed(request.id)) return;
+    (*request.arrivals)[request.id] = response.body;
+    if (request.arrivals == &_imageArrivals) {
+        LogInfo("ImageCnt: {}", CountStored(_imageArrivals, _imageTex_Dic));
+    }
 }
 
 void CPM::Register(int idx, AbCpmIcon* abCpmIcon) {
@@ -102,7 +157,6 @@ void CPM::Register(int idx, AbCpmIcon* abCpmIcon) {
 }
 
 void CPM::ShowCp() {
-    DecodeArrivals();
     for (const auto& [idx, view] : _cpIcon_Dic) {
         if (!view) continue;
         const CP_Info* entry = ShowableEntry(view->CpIdx);
@@ -111,17 +165,19 @@ void CPM::ShowCp() {
     }
 }
 
-const CP_Info* CPM::ShowableEntry(int index) const {
+const CP_Info* CPM::ShowableEntry(int index) {
     if (!_cpInfos || index < 0 || index >= std::ssize(*_cpInfos)) return nullptr;
     const CP_Info& entry = (*_cpInfos)[index];
+    Decode(_iconArrivals, _iconTex_Dic, entry.Id);
+    Decode(_imageArrivals, _imageTex_Dic, entry.Id);
     return _iconTex_Dic.contains(entry.Id) && _imageTex_Dic.contains(entry.Id) ? &entry : nullptr;
 }
 
 void CPM::SendLod_FirstRun(const Field& bannerID, const Field& targetCode) {
-    const std::string key = "SendLod_FirstRun_" + bannerID.value_or("");
-    if (Preferences().GetInt(key) != 0) return;
-    LogInfo("SendLod_FirstRun (), BannerID: {}", bannerID.value_or(""));
-    Preferences().SetInt(key, 1);
+    const std::string id = bannerID.value_or("");
+    if (Preferences().GetInt(std::string(kInstallFlagPrefix) + id) != 0) return;
+    LogInfo("SendLod_FirstRun (), BannerID: {}", id);
+    FlagInstalled(id);
     SendLog(bannerID, targetCode, LogActionType::install);
 }
 

@@ -2,8 +2,13 @@
 /// pictures at the title and shown as icons in the lobby. It keeps the list and the pictures; the icons
 /// belong to their scene. The pictures are decoded only when the lobby first shows them, so that the title
 /// pays for their bytes alone.
+///
+/// The list server is not trusted with the memory: of a list, only the entries that the lobby has places
+/// for are taken, their pictures come a few at a time and each within a size, and the flags that remember
+/// which entries have been installed are kept for the latest entries only.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +37,16 @@ class CPM final : public MonoSingleton<CPM> {
 public:
     using Field = std::optional<std::string>;
 
+    /// The lobby has fewer icon places than this; the entries past them are never shown.
+    static constexpr std::size_t kMostEntries = 4;
+    /// An id is a key of the device's storage. Real ones are short numbers.
+    static constexpr std::size_t kLongestId = 64;
+    /// The install flags of the entries met longest ago are let go beyond this many.
+    static constexpr std::size_t kMostInstallFlags = 64;
+    static constexpr std::size_t kMostListBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kMostPictureBytes = std::size_t{4} << 20;
+    static constexpr int kPicturesAtOnce = 2;
+
     /// Nothing is sent before this.
     void Init(std::unique_ptr<ICpmSetting> setting) { _setting = std::move(setting); }
     /// A reply that fails or cannot be read leaves the last list in place.
@@ -53,17 +68,29 @@ private:
     using Textures = std::map<Field, std::shared_ptr<Texture>>;
     using Downloads = std::map<Field, std::string>;
 
+    struct PictureRequest {
+        std::string url;
+        Field id;
+        Downloads* arrivals = nullptr;
+    };
+
     void OnListReply(const HttpResponse& response);
+    /// Forgets the pictures of the entries that the new list no longer has, and those not yet asked for.
+    void TakeList(std::vector<CP_Info> entries);
+    [[nodiscard]] bool IsListed(const Field& id) const;
     void RequestIconTex(const std::string& url, const Field& id);
     void RequestImageTex(const std::string& url, const Field& id);
+    void SendWaitingPictures();
+    void OnPictureReply(const PictureRequest& request, const HttpResponse& response);
     void SendLog(const Field& bannerID, const Field& targetCode, LogActionType logType) const;
-    /// Turns the pictures that have arrived into textures; one that cannot be decoded is dropped.
-    void DecodeArrivals();
-    /// Null when the list has no such entry, or its pictures have not arrived.
-    [[nodiscard]] const CP_Info* ShowableEntry(int index) const;
+    /// Null when the list has no such entry, or its pictures have not arrived. The entry's pictures that have
+    /// arrived since are decoded first; one that cannot be decoded is dropped.
+    [[nodiscard]] const CP_Info* ShowableEntry(int index);
 
     std::unique_ptr<ICpmSetting> _setting;
     std::optional<std::vector<CP_Info>> _cpInfos;
+    std::deque<PictureRequest> _waitingPictures;
+    int _picturesUnderWay = 0;
     Downloads _iconArrivals;
     Downloads _imageArrivals;
     Textures _iconTex_Dic;

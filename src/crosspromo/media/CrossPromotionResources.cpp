@@ -60,8 +60,10 @@ void CrossPromotionResources::Prepare(const AdInfo& adInfo, const AdResource& in
         _loadedResources[info.Id] = media;
         loaded(info);
     };
-    const auto onFailed = [this, id = adInfo.Id, failed](const AdError& error) {
-        _loadedResources.erase(id);
+    const auto onFailed = [this, adInfo, failed](const AdError& error) {
+        _loadedResources.erase(adInfo.Id);
+        // Kept, it would be taken from the cache and fail again at every load.
+        if (const auto name = CacheName(adInfo)) Files::Delete(CacheFolder() + *name);
         failed(error);
     };
     const auto preloader = CrossPromotionPreloaderFactory::Create(_dataController, adInfo.ResourceType);

@@ -1,5 +1,6 @@
 #include "crosspromo/ui/CrossPromotionVideoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Properties.h"
@@ -40,7 +41,9 @@ void CrossPromotionVideoPlayer::OnPrepareCompleted() {
 
 void CrossPromotionVideoPlayer::Play() {
     _videoPlayer->Play();
-    _totalPlayTime = ToTenths(_videoPlayer->Length());
+    // Written so that a length that is no number ends at the limit too.
+    const double length = ToTenths(_videoPlayer->Length());
+    _totalPlayTime = length < kLongestPlayTime ? std::max(length, 0.0) : kLongestPlayTime;
     UpdatePlayTime();
 }
 
@@ -56,7 +59,9 @@ void CrossPromotionVideoPlayer::Stop() {
 }
 
 void CrossPromotionVideoPlayer::UpdatePlayTime() {
-    _currentPlayTime = ToTenths(_videoPlayer->Time());
+    _currentPlayTime = std::min(ToTenths(_videoPlayer->Time()), _totalPlayTime);
+    // Cut short at the limit, it stands on the picture where it was cut.
+    if (!IsPlaying()) _videoPlayer->Pause();
 }
 
 }  // namespace glacet::Ombrix::CrossPromotion::inline UI

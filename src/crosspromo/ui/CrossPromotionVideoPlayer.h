@@ -1,4 +1,5 @@
 /// The engine's video player, with a time limit on preparing and a clock that counts in tenths of a second.
+/// A video plays for no longer than an advertisement runs, whatever length its file claims.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@ namespace glacet::Ombrix::CrossPromotion::inline UI {
 
 class CrossPromotionVideoPlayer final : public Component {
 public:
+    /// Longer than any advertisement. A file may claim hours, or a length that stands for "unknown".
+    static constexpr double kLongestPlayTime = 60;
+
     void Configure(const Properties& properties) override;
 
     /// A file that is no video is never prepared, and so runs out of time as well.

@@ -37,7 +37,7 @@ struct UserInfoParam final : TestAccountParam {
 }  // namespace
 
 NetResultStream TestMain2::Rxsender::Send(const std::string& serverUrl,
-                                          std::shared_ptr<const INetParam> param) {
+                                          std::shared_ptr<const INetParam> param, NetFailure /*failure*/) {
     const std::string url = serverUrl + param->GetEndPoint();
     Json fields = ToJson(param->GetData().value_or(KeyedList<std::string>()));
     HttpRequest request = MakePacketRequest(url, DumpJson(fields));

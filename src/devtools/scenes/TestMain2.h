@@ -12,7 +12,8 @@ public:
     /// Has no queue and adds no envelope: a record must carry all that the server wants.
     class Rxsender final : public ISender, public Owner {
     public:
-        NetResultStream Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param) override;
+        NetResultStream Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param,
+                             NetFailure failure) override;
 
     private:
         int _idx = 1;

@@ -1,7 +1,7 @@
 #include "framework/sdk/StringExtention.h"
 
 #include <algorithm>
-#include <locale>
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -14,9 +14,44 @@
 namespace glacet::StringExtention {
 namespace {
 
+/// Lower-case letters that have an upper case: `step` 1 for a block, 2 for every other letter of a block of
+/// alternating pairs.
+struct CaseRun {
+    char32_t first;
+    char32_t last;
+    int toUpper;
+    int step = 1;
+};
+
+// The Latin, Greek, Cyrillic and Armenian letters, and the full-width Latin ones, in order. They are kept
+// here, not taken from the C library's locales, which a device need not have.
+constexpr std::array kLowerCaseRuns{
+    CaseRun{U'a', U'z', -0x20},           CaseRun{0xB5, 0xB5, 0x39C - 0xB5},
+    CaseRun{0xE0, 0xF6, -0x20},           CaseRun{0xF8, 0xFE, -0x20},
+    CaseRun{0xFF, 0xFF, 0x178 - 0xFF},    CaseRun{0x101, 0x12F, -1, 2},
+    CaseRun{0x131, 0x131, 'I' - 0x131},   CaseRun{0x133, 0x137, -1, 2},
+    CaseRun{0x13A, 0x148, -1, 2},         CaseRun{0x14B, 0x177, -1, 2},
+    CaseRun{0x17A, 0x17E, -1, 2},         CaseRun{0x17F, 0x17F, 'S' - 0x17F},
+    CaseRun{0x1CE, 0x1DC, -1, 2},         CaseRun{0x1DF, 0x1EF, -1, 2},
+    CaseRun{0x1F9, 0x21F, -1, 2},         CaseRun{0x223, 0x233, -1, 2},
+    CaseRun{0x3AC, 0x3AC, 0x386 - 0x3AC}, CaseRun{0x3AD, 0x3AF, -0x25},
+    CaseRun{0x3B1, 0x3C1, -0x20},         CaseRun{0x3C2, 0x3C2, 0x3A3 - 0x3C2},
+    CaseRun{0x3C3, 0x3CB, -0x20},         CaseRun{0x3CC, 0x3CC, 0x38C - 0x3CC},
+    CaseRun{0x3CD, 0x3CE, -0x3F},         CaseRun{0x430, 0x44F, -0x20},
+    CaseRun{0x450, 0x45F, -0x50},         CaseRun{0x461, 0x481, -1, 2},
+    CaseRun{0x48B, 0x4BF, -1, 2},         CaseRun{0x4C2, 0x4CE, -1, 2},
+    CaseRun{0x4CF, 0x4CF, 0x4C0 - 0x4CF}, CaseRun{0x4D1, 0x52F, -1, 2},
+    CaseRun{0x561, 0x586, -0x30},         CaseRun{0x1E01, 0x1E95, -1, 2},
+    CaseRun{0x1EA1, 0x1EFF, -1, 2},       CaseRun{0xFF41, 0xFF5A, -0x20},
+};
+
+/// Letters of other scripts, and those whose upper case is more than one letter, stay as they are.
 char32_t ToUpper(char32_t letter) {
-    static const std::locale kUnicode("C.UTF-8");
-    return static_cast<char32_t>(std::toupper(static_cast<wchar_t>(letter), kUnicode));
+    const auto run = std::ranges::find_if(
+        kLowerCaseRuns, [letter](const CaseRun& candidate) { return letter <= candidate.last; });
+    if (run == kLowerCaseRuns.end() || letter < run->first || (letter - run->first) % run->step != 0)
+        return letter;
+    return static_cast<char32_t>(static_cast<int>(letter) + run->toUpper);
 }
 
 std::u32string Comparable(std::string_view text, Comparison comparisonType) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/ui/OpeningShield.h"
 #include "platform/device/Input.h"
 #include "platform/render/Visual.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,10 @@ Button* ReachableCloseButton() {
         const SceneObject& object = placed->visual->Object();
         auto* button = object.name == "Close_Button" ? object.GetComponent<Button>() : nullptr;
         if (!button) continue;
-        const bool isReachable = Pointer::ControlAt(object.WorldRect().Center()) == button;
+        const Vec2 centre = object.WorldRect().Center();
+        // A popup that is still opening takes no touch, but the back key is none.
+        const OpeningShield* shield = OpeningShield::At(centre);
+        const bool isReachable = shield ? shield->Shields(object) : Pointer::ControlAt(centre) == button;
         return isReachable && button->IsInteractable() ? button : nullptr;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/sdk/CanvasUtils.h"
+#include "framework/ui/OpeningShield.h"
 #include "framework/ui/widgets/CanvasReference.h"
 #include "framework/ui/widgets/UiLoadingScreen.h"
 #include "platform/device/Screen.h"
@@ -58,6 +59,7 @@ UiContainer* UiMgr::Open(UiType type, UiContainer::ControllerFactory make, UiArg
 UiContainer* UiMgr::OpenPopup(UiType type, UiContainer::ControllerFactory make, UiArgument uiParam) {
     UiContainer& screen = Base().ActiveContainer();
     UiContainer& popup = screen.AddSubContainer(type, make, std::move(uiParam.param));
+    OpeningShield::Cover(popup);
     // Not always behind `popup`: while it opened, it may have closed itself or opened another.
     SetUiBlock(BlockerParentFor(Base().ActiveContainer().ActiveContainer()));
     return &popup;

@@ -42,6 +42,11 @@ SeaWeed::SeaWeed(const b_object& obj) : GrippingCover(obj, kSeaWeedLift) {
     _engine->Trace("Create SeaWeed");
 }
 
+void SeaWeed::Remove() {
+    // Items and the level's end remove the weed without a hit, and the end of the fade returns the point.
+    CoverObstacle::Remove();
+}
+
 void SeaWeed::onComplete() {
     if (_gem && _gem->health > 1) --_gem->health;
     GrippingCover::onComplete();

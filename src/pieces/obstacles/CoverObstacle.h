@@ -31,11 +31,13 @@ protected:
     void onComplete() override;
 };
 
+/// Takes its lent point back at the end of its fade, when no hit has used it up.
 class SeaWeed final : public GrippingCover {
 public:
     explicit SeaWeed(const b_object& obj);
 
 private:
+    void Remove() override;
     void onComplete() override;
 };
 

@@ -1,10 +1,13 @@
 #include "platform/render/Window.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
@@ -37,6 +40,17 @@ Vec2 StartingSize() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen;
     const Vec2 room = Vec2{static_cast<float>(desktop.w), static_cast<float>(desktop.h)} * kShareOfDesktop;
     return screen * std::min({1.0f, room.x / screen.x, room.y / screen.y});
+}
+
+/// The game's own picture, for the title bar and the task bar.
+constexpr std::string_view kIcon = "art/picture-Icon.png";
+
+void SetIcon(SDL_Window* window) {
+    const std::filesystem::path file = Runtime::Current().Options().assetsDir / kIcon;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) return LogWarning("The window has no icon: {}", IMG_GetError());
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool IsOurFormat(const SDL_Surface& surface) {
@@ -148,6 +162,12 @@ bool Window::State::Show() {
     return true;
 }
 
+void Window::SetClass(const char* name) {
+    // SDL reads these from the environment alone. One that the player has set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", name, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", name, 0);
+}
+
 std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -173,6 +193,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
         return nullptr;
     }
     SDL_SetWindowMinimumSize(state->window, kSmallestSide, kSmallestSide);
+    SetIcon(state->window);
     state->renderer.PrefetchAtlasPages();
     return std::make_unique<Window>(std::move(state));
 }

@@ -42,6 +42,9 @@ public:
     /// Null for a product that was not registered, or that the store does not sell.
     [[nodiscard]] virtual const Product* ProductWithId(std::string_view id) const = 0;
     virtual void InitiatePurchase(const Product& product) = 0;
+    /// Finishes a purchase that `ProcessPurchase` left pending. Until then, the store hands it over again
+    /// each time it is initialised.
+    virtual void ConfirmPendingPurchase(const PurchaseEventArgs& purchase) = 0;
 };
 
 class IAppleExtensions {

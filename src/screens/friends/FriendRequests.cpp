@@ -13,6 +13,10 @@ Wording AboutLives() {
     return {"Ask your friends for extra lives", "I need extra life in Glacet. Can you help out?"};
 }
 
+Wording SendingLife() {
+    return {"Send life!", "Help a friend with an extra life"};
+}
+
 void ShowDialog(const std::vector<std::string>& uids, Wording wording, Action<const std::string&> onResult) {
     const std::string targets = fmt::to_string(fmt::join(uids, ","));
     FacebookTools::AppRequest(targets, std::move(wording.message), std::move(wording.title))

@@ -16,8 +16,10 @@ struct Wording {
     std::string title;
 };
 
-/// Serves both to ask for a life and to answer a friend who needs a heart.
+/// To ask friends for lives.
 Wording AboutLives();
+/// To give friends lives: to one who asked for a life, and to one who needs a heart.
+Wording SendingLife();
 
 void ShowDialog(const std::vector<std::string>& uids, Wording wording, Action<const std::string&> onResult);
 NetResultStream SendGift(std::string sendType, std::string dialogResult);

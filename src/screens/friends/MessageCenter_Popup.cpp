@@ -1,5 +1,7 @@
 #include "screens/friends/MessageCenter_Popup.h"
 
+#include <algorithm>
+
 #include "framework/app/CoreServices.h"
 #include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
@@ -22,6 +24,11 @@ void MessageCenter_Popup::Enter() {
 void MessageCenter_Popup::RemoveMsgIdx(int idx) {
     if (idx < std::ssize(_msgs)) _msgs.erase(_msgs.begin() + idx);
     Refresh();
+}
+
+void MessageCenter_Popup::RemoveRowOf(MessageData::Type type) {
+    const auto row = std::ranges::find(_msgs, type, &MessageData::type);
+    if (row != _msgs.end()) RemoveMsgIdx(static_cast<int>(row - _msgs.begin()));
 }
 
 void MessageCenter_Popup::Refresh() {

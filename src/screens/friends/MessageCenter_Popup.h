@@ -19,6 +19,8 @@ public:
     void Enter() override;
 
     void RemoveMsgIdx(int idx);
+    /// A row's place changes when one above it goes, but each kind has a row of its own.
+    void RemoveRowOf(MessageData::Type type);
 
 private:
     void Refresh();

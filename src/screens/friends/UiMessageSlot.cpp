@@ -44,8 +44,8 @@ void UiMessageSlot::Configure(const Properties& properties) {
     properties.Ref<Button>("Receive_Button")->OnClick.Add(this, &UiMessageSlot::Clk_SlotBtn);
 }
 
-void UiMessageSlot::Init(int idx, const MessageData& data, MessageCenter_Popup* popup) {
-    _idx = idx;
+// A reply outlives the row's place in the list, so the row is known by its kind rather than its index.
+void UiMessageSlot::Init(int, const MessageData& data, MessageCenter_Popup* popup) {
     _data = data;
     _popup = popup;
     _msg_Text->text = fmt::format("{}  {}", data.msgs.size(), WhatFriendsDid(data.type));
@@ -65,11 +65,11 @@ void UiMessageSlot::Init(int idx, const MessageData& data, MessageCenter_Popup* 
 
 void UiMessageSlot::Clk_SlotBtn() const {
     switch (_data.type) {
-        case Type::Normal: return SendGfift("normal", FriendRequests::AboutLives());
+        // The player sends a heart here, so the dialog says so; it does not ask for one.
+        case Type::Normal: return SendGfift("normal", FriendRequests::SendingLife());
         case Type::KeyRequest: return SendKeys();
-        case Type::LifeRequest:
-            return SendGfift("request", {"Send life!", "Help a friend with an extra life"});
-        case Type::Coin: return _popup->RemoveMsgIdx(_idx);
+        case Type::LifeRequest: return SendGfift("request", FriendRequests::SendingLife());
+        case Type::Coin: return _popup->RemoveRowOf(Type::Coin);
         case Type::LifeResponse: return;
     }
 }
@@ -93,10 +93,10 @@ void UiMessageSlot::SendKeys() const {
 void UiMessageSlot::Answer(FriendRequests::Wording wording, Reply reply) const {
     std::vector<std::string> senders;
     for (const Message& message : _data.msgs) senders.push_back(message.senduid);
-    const auto send = [popup = _popup, idx = _idx,
+    const auto send = [popup = _popup, type = _data.type,
                        reply = std::move(reply)](const std::string& dialogResult) {
-        reply(dialogResult)->Subscribe(popup, [popup, idx](const NetMgr::Result&) {
-            popup->RemoveMsgIdx(idx);
+        reply(dialogResult)->Subscribe(popup, [popup, type](const NetMgr::Result&) {
+            popup->RemoveRowOf(type);
         });
     };
     FriendRequests::ShowDialog(senders, std::move(wording), {_popup, send});

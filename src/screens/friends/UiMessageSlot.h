@@ -38,7 +38,6 @@ private:
     SceneObject* _coinGroup = nullptr;
     MessageCenter_Popup* _popup = nullptr;
     MessageData _data;
-    int _idx = 0;
 };
 
 }  // namespace glacet

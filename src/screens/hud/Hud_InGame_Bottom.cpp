@@ -131,19 +131,19 @@ void Hud_InGame_Bottom::RunInGameItem(GameEngine::ItemState state, int iid) cons
 }
 
 void Hud_InGame_Bottom::OnAdWatched(const UiAdButton::AdReward& report) {
-    if (report.IsSuccess) StartCoroutine(ArmAdBooster());
+    if (report.IsSuccess) StartCoroutine(ArmAdBooster(report.IsClaimed));
     _adButton->Object().SetActive(false);
 }
 
 // A board that is busy refuses a booster, and there is no second advertisement. A tutorial that began
 // while the advertisement showed would have the booster armed without its popup, and then refuse every swap
 // of its steps while it is armed.
-Routine Hud_InGame_Bottom::ArmAdBooster() const {
+Routine Hud_InGame_Bottom::ArmAdBooster(bool isClaimed) const {
     while (!_engine->IsWaitingForTap() || LevelFlow::IsAiming() || CoreServices::Ui()->IsPopupOpened() ||
            GLOBAL_QV->isTutorial) {
         co_await NextFrame();
     }
-    _engine->RunInGameMagicItem(DrawAdBooster());
+    RunItem_Popup::ArmAdBooster(*_engine, DrawAdBooster(), isClaimed);
 }
 
 void Hud_InGame_Bottom::Clk_SettingBtn() const {

@@ -33,7 +33,7 @@ private:
     void SelectItem(UiItemSlot* slot) const;
     void RunInGameItem(GameEngine::ItemState state, int iid) const;
     void OnAdWatched(const UiAdButton::AdReward& report);
-    [[nodiscard]] Routine ArmAdBooster() const;
+    [[nodiscard]] Routine ArmAdBooster(bool isClaimed) const;
     void Clk_SettingBtn() const;
 
     Text* _score_Text = nullptr;

@@ -1,5 +1,7 @@
 #include "screens/items/ItemSlotDeco.h"
 
+#include <algorithm>
+
 #include "framework/app/CoreServices.h"
 #include "framework/services/ResMgr.h"
 #include "platform/core/Log.h"
@@ -49,6 +51,14 @@ void LockDeco::Configure(const Properties& properties) {
     _cover_Go = properties.Object("lockCover_Go");
     _mark = properties.Object("lock_Go");
     lock_Text = properties.Ref<Text>("lock_Text");
+    _levelLock_Go = properties.Object("levelLock_Go");
+    _used_Go = properties.Object("used_Go");
+}
+
+void LockDeco::Show() {
+    CoverDeco::Show();
+    _levelLock_Go->SetActive(isLevelLock);
+    _used_Go->SetActive(!isLevelLock);
 }
 
 void SelectDeco::Configure(const Properties& properties) {
@@ -80,6 +90,7 @@ void BuyDeco::Configure(const Properties& properties) {
     _mark = properties.Object("buyGroup_Go");
     _currency_Image = properties.Ref<Image>("currency_Image");
     _cost_Text = properties.Ref<Text>("cost_Text");
+    _short_Go = properties.Object("short_Go");
 }
 
 void BuyDeco::Show() {
@@ -90,6 +101,11 @@ void BuyDeco::Show() {
         _currency_Image->sprite = CoreServices::Res()->GetSprite(currency);
     }
     _cost_Text->text = WithThousands(cost);
+    ShowMeans();
+}
+
+void BuyDeco::ShowMeans() {
+    _short_Go->SetActive(!CanAfford());
 }
 
 void BuyDeco::ClkEvent() {
@@ -106,6 +122,15 @@ void BuyDeco::ClkEvent() {
 bool BuyDeco::CanPay() const {
     switch (buyType) {
         case ItemSlotData::BuyType::Gold: return Player().Coin() >= cost || Player().Coin() >= totalCost;
+        case ItemSlotData::BuyType::Gem: return Player().Gem() >= cost;
+        default: return true;
+    }
+}
+
+// What decides whether a press selects the booster or buys it, rather than open the store.
+bool BuyDeco::CanAfford() const {
+    switch (buyType) {
+        case ItemSlotData::BuyType::Gold: return Player().Coin() >= std::max(cost, totalCost + cost);
         case ItemSlotData::BuyType::Gem: return Player().Gem() >= cost;
         default: return true;
     }

@@ -61,11 +61,18 @@ protected:
     SceneObject* _cover_Go = nullptr;
 };
 
+/// A slot that opens at a later level shows a padlock and that level; one used up in this level says so.
 class LockDeco final : public CoverDeco {
 public:
     void Configure(const Properties& properties);
+    void Show() override;
 
     Text* lock_Text = nullptr;
+    bool isLevelLock = false;
+
+private:
+    SceneObject* _levelLock_Go = nullptr;
+    SceneObject* _used_Go = nullptr;
 };
 
 /// A press turns the selection on or off, or opens the store if the coins would not last.
@@ -97,6 +104,8 @@ public:
     void ClkEvent() override;
 
     Observable<bool>& OnClickAsObservable() { return _rxBuy; }
+    /// Turns the price tag red while the player has too little to pay, as a press would find.
+    void ShowMeans();
 
     ItemSlotData::BuyType buyType = ItemSlotData::BuyType::None;
     std::int64_t cost = 0;
@@ -104,7 +113,9 @@ public:
 
 private:
     [[nodiscard]] bool CanPay() const;
+    [[nodiscard]] bool CanAfford() const;
 
+    SceneObject* _short_Go = nullptr;
     Image* _currency_Image = nullptr;
     Text* _cost_Text = nullptr;
     Subject<bool> _rxBuy;

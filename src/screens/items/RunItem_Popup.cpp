@@ -2,6 +2,7 @@
 
 #include "framework/services/ResMgr.h"
 #include "framework/ui/UiContainer.h"
+#include "platform/core/RuntimeLocal.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -11,6 +12,18 @@
 #include "server/protocol/NetResult.h"
 
 namespace glacet {
+namespace {
+
+/// Whether the ad-reward server counted the booster being armed. The board opens the popup while it arms.
+RuntimeLocal<bool> isArmingClaimedAdBooster;
+
+}  // namespace
+
+void RunItem_Popup::ArmAdBooster(GameEngine& engine, int iid, bool isClaimed) {
+    *isArmingClaimedAdBooster = isClaimed;
+    engine.RunInGameMagicItem(iid);
+    *isArmingClaimedAdBooster = false;
+}
 
 RunItem_Popup::RunItem_Popup(UiContext* context) : UiBase(context) {
     context->Container->isBlockBg = false;
@@ -20,6 +33,7 @@ void RunItem_Popup::Init() {
     const auto* param = GetParam<RunItemParam>();
     if (!param) return Close();
     _param = *param;
+    _isClaimedAdBooster = !_param.slot && *isArmingClaimedAdBooster;
     OnClick("Cancel_Button", [this] { Cancel(); });
     _param.engine->onTryInGameItem.Add(this, &RunItem_Popup::OnTryInGame);
 }
@@ -58,11 +72,20 @@ void RunItem_Popup::OnUsed(int iid) {
         Element<Button>("Cancel_Button")->SetInteractable(false);
         return LevelFlow::UseItem(iid);
     }
-    if (_param.slot && _param.slot->Data->state == ItemSlotData::State::InGameBooster) return FinishBooster();
+    if (!_param.slot) return SettleAdBooster(iid);
+    if (_param.slot->Data->state == ItemSlotData::State::InGameBooster) return FinishBooster();
 
     ExchangeGems("coin_item", std::to_string(iid))->Subscribe(this, [this](const NetResult& result) {
         if (result.IsSuccess()) FinishBooster();
     });
+}
+
+// The exchange takes the booster that the ad-reward server counted, and is settled whatever it answers: there
+// is nothing to pay. Sent for a booster that the server did not count, it would be charged for in gems.
+void RunItem_Popup::SettleAdBooster(int iid) {
+    if (!_isClaimedAdBooster) return FinishBooster();
+    ExchangeGems("coin_item", std::to_string(iid));
+    FinishBooster();
 }
 
 void RunItem_Popup::FinishBooster() {

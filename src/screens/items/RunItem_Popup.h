@@ -22,6 +22,10 @@ public:
 
     explicit RunItem_Popup(UiContext* context);
 
+    /// Arms a booster that an advertisement gave. It costs nothing: the server is told of its use only when
+    /// `isClaimed`, for only then has the ad-reward server counted it.
+    static void ArmAdBooster(GameEngine& engine, int iid, bool isClaimed);
+
     void Init() override;
     void Enter() override;
 
@@ -29,10 +33,13 @@ private:
     void Cancel();
     void OnTryInGame(GameEngine::ItemState state, int iid);
     void OnUsed(int iid);
+    void SettleAdBooster(int iid);
     void FinishBooster();
     void UpdateSlotState() const;
 
     RunItemParam _param;
+    /// A booster of an advertisement that the ad-reward server has counted.
+    bool _isClaimedAdBooster = false;
     Subscription _use;
 };
 

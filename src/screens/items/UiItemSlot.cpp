@@ -38,10 +38,17 @@ void UiItemSlot::Init(std::shared_ptr<ItemSlotData> slotData) {
 }
 
 void UiItemSlot::SubscribeUI() {
+    UserData& player = CoreServices::Data()->User;
+    auto& means =
+        Data->buyType == ItemSlotData::BuyType::Gem ? player.GemAsObservable() : player.CoinAsObservable();
+    _means.Dispose();
+    _means = means.Subscribe(this, [this](std::int64_t) { _buyDeco.ShowMeans(); });
+
     if (Data->state != SlotState::BuyBooster) return;
     Data->rxTotalCost.Subscribe(this, [this](std::int64_t total) {
         LogInfo("UiItemSlot / SetUi / Update TotalCost: {}", total);
         _selectDeco.totalCost = _buyDeco.totalCost = total;
+        _buyDeco.ShowMeans();
     });
 }
 
@@ -87,6 +94,7 @@ ItemSlotDeco& UiItemSlot::BuildChain() {
         case SlotState::Lock: break;
     }
     _lockDeco.lock_Text->text = Data->isLvLock ? fmt::format("Lv.{}", Data->LimitLv) : "";
+    _lockDeco.isLevelLock = Data->isLvLock;
     return _lockDeco.SetDeco(_slotBase);
 }
 

@@ -52,6 +52,8 @@ private:
 
     Subject<UiItemSlot*> _onClick;
     Subscription _forwarding;
+    /// Follows the player's coins or gems, whichever the price is in.
+    Subscription _means;
     bool _isBuyable = false;
 };
 

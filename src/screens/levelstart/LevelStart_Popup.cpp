@@ -63,6 +63,9 @@ void LevelStart_Popup::Init() {
     Element<Text>("Title_Text")->text = fmt::format("Level {}", _uiParam.level);
     Element<UiStarPoint>("StarScore")->Init(_uiParam.starPoint);
     Element<UiMissionGoalSlot>("Mission")->Init(std::to_string(_uiParam.level), 0, 0);
+    _collectGoals = LevelFlow::DrawCollectGoals(_uiParam.level);
+    UiMissionGoalSlot::FillPopup(*this, _collectGoals,
+                                 [](const auto& slot, const auto& goal) { slot.Init(goal, goal.Total); });
 
     _adButton = Element<UiAdButton>("Ad_Button");
     InitAdButton();
@@ -195,6 +198,7 @@ void LevelStart_Popup::EnterLevel(const NetResult& result, std::vector<int> magi
         std::make_shared<LevelData>(result.GetReturnData<LevelData>("game").value_or(LevelData{}));
     param->magicItems = std::move(magicItems);
     param->extraMove = _extraMove;
+    for (const ClearConditionItem& goal : _collectGoals) param->collectColors.push_back(goal.Type);
     CoreServices::State()->Change(State::Play, param);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/data/ClearConditionBoard.h"
 #include "framework/ui/UiBase.h"
 #include "platform/reactive/Observable.h"
 #include "screens/rewarded/UiAdButton.h"
@@ -64,6 +65,8 @@ private:
 
     LevelStartUiParam _uiParam;
     UiAdButton* _adButton = nullptr;
+    /// Shown to the player, and played.
+    GoalList _collectGoals;
     /// In the order in which each booster was first pressed.
     std::vector<Choice> _selectItemDic;
     ReactiveProperty<std::int64_t> _totalCoinCost;

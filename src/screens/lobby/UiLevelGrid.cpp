@@ -1,6 +1,7 @@
 #include "screens/lobby/UiLevelGrid.h"
 
 #include "framework/app/CoreServices.h"
+#include "platform/inject/Container.h"
 #include "platform/scene/Properties.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "screens/lobby/UiLevelButton.h"
 #include "screens/lobby/UiStageBg.h"
 #include "server/player/DataMgr.h"
+#include "server/player/ResultOutbox.h"
 
 namespace glacet {
 namespace {
@@ -53,6 +55,11 @@ void UiLevelGrid::Init(int userLv, UiStageBg* stageBg, Hud_Lobby_Top* top, Hud_L
         ball->OnClickAsObservable().Add(this, [this, ball] { _rxSelect.OnNext(ball->Level()); });
     }
     DrawLevelBall(GetStage(userLv));
+    // A result that had waited for the server may be answered while the map shows.
+    Inject<ResultOutbox>().OnStored().Add(this, [this] {
+        _userLv = CoreServices::Data()->User.Level();
+        DrawLevelBall(GetStage(_userLv));
+    });
 }
 
 int UiLevelGrid::GetStage(int lv) {

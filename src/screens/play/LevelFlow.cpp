@@ -2,8 +2,13 @@
 
 #include "ads/IAdvertisementManager.h"
 #include "ads/offers/AdsDataMgr.h"
+#include "board/data/GameModel.h"
 #include "board/data/GameState.h"
+#include "board/data/GemType.h"
+#include "board/data/LevelData.h"
+#include "board/data/MapModel.h"
 #include "board/data/Shop.h"
+#include "board/grid/GemContainer.h"
 #include "framework/app/AnalyticsEvents.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GameEventManager.h"
@@ -22,6 +27,27 @@ std::vector<const Engine::ItemData*> Boosters() {
         if (item.Itid == SHOP::MINI_TYPE) boosters.push_back(&item);
     }
     return boosters;
+}
+
+GoalList DrawCollectGoals(int level) {
+    const auto& levels = CoreServices::Data()->LevelDataDic;
+    const auto record = levels.find(std::to_string(level));
+    // Not the engine's whole check, which needs the piece catalogue that the first level reads: the draw
+    // reads only the layout and the colours.
+    if (record == levels.end() || !MapDataParser::ParsingMap(record->second.map_data)) return {};
+    const GameModel model(record->second);
+    if (!model.HasMission(ClearType::Collect) ||
+        model.collect_param.size() > GEM_TYPE::kDrawableColors.size())
+        return {};
+
+    const std::vector<std::string> colors = GemContainer::DrawCollectColors(model);
+    GoalList goals;
+    for (std::size_t k = 0; k < colors.size(); ++k) {
+        const int count = model.collect_param[k].count;
+        const int order = static_cast<int>(k);
+        goals.push_back({.Type = colors[k], .Total = count, .CurGoalCnt = count, .y = order, .Order = order});
+    }
+    return goals;
 }
 
 void UseItem(int iid) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "board/data/ClearConditionBoard.h"
 #include "platform/core/Lifetime.h"
 
 namespace glacet {
@@ -15,6 +16,10 @@ namespace LevelFlow {
 
 /// The boosters of the store's catalogue, in the order of their slots.
 [[nodiscard]] std::vector<const Engine::ItemData*> Boosters();
+
+/// One entry for each colour of the level's collect goal, in colours drawn for its next play: the player sees
+/// them before it starts, and the play is given them. None where the catalogue's level has no such goal.
+[[nodiscard]] GoalList DrawCollectGoals(int level);
 
 /// Takes one of an item that the player owns. The new count is stored also if the caller has gone by then.
 void UseItem(int iid);

@@ -7,15 +7,17 @@
 #include "framework/app/CoreServices.h"
 #include "framework/services/AudioMgr.h"
 #include "framework/ui/UiMgr.h"
+#include "framework/ui/popups/Message_Popup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/inject/Container.h"
 #include "platform/ui/Text.h"
 #include "screens/lobby/Stages.h"
 #include "screens/play/LevelFlow.h"
 #include "screens/result/LevelClear_Popup.h"
 #include "screens/result/LevelFail_Popup.h"
-#include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
+#include "server/player/ResultOutbox.h"
 #include "server/protocol/Packets.h"
 
 namespace glacet {
@@ -24,22 +26,6 @@ namespace {
 using Outcome = InGameResult_Popup::InGameResultParam;
 
 constexpr double kSecondsShown = 1;
-
-/// True if the level has earned its stage another key.
-bool StoreResult(const NetResult& result, int level) {
-    DataMgr& data = *CoreServices::Data();
-    data.SetPlayerChanges(result);
-
-    const auto histories = result.GetReturnData<IdTable<GameHistory>>("game_history");
-    if (const GameHistory* history = histories ? FindIn(*histories, level) : nullptr) {
-        data.GameHistoryDic[std::to_string(level)] = *history;
-    }
-
-    const int stage = StageData::GetStageLv(level);
-    const int keys = data.GetStageKey(stage);
-    if (auto senders = result.GetReturnData<KeySenders>("key_sender")) data.KeySenderDic = std::move(senders);
-    return data.GetStageKey(stage) > keys;
-}
 
 void MoveToResultPopup(const Outcome& outcome, std::int64_t rewardCoin, bool isGetKey) {
     if (!outcome.isClear) return LevelFail_Popup::Open(outcome.Level, outcome.Engine, false);
@@ -50,6 +36,38 @@ void MoveToResultPopup(const Outcome& outcome, std::int64_t rewardCoin, bool isG
     param.rewardCoin = rewardCoin;
     param.isGetKey = isGetKey;
     CoreServices::Ui()->OpenPopup<LevelClear_Popup>(UiType::LevelClear, param);
+}
+
+ResultOutbox::Answered WhenAnswered(const Outcome& outcome);
+
+/// The result waits in the outbox meanwhile, so a player who goes back to the map loses nothing.
+void OfferRetry(const Outcome& outcome) {
+    const Lifetime screen = LevelFlow::PlayScreen();
+    if (!screen.IsAlive()) return;
+    Message_Popup::MessageParam param;
+    param.title = "Connection Failed";
+    param.msg =
+        fmt::format("Level {} could not be reported.\nIts result is kept and sent again.", outcome.Level);
+    param.yesLabel = "Retry";
+    param.noLabel = "Map";
+    param.yesCallback = {screen, [outcome] { Inject<ResultOutbox>().Resend(WhenAnswered(outcome)); }};
+    param.noCallback = {screen, [] {
+                            LevelFlow::LeaveForLobby();
+                            Inject<ResultOutbox>().Resend();
+                        }};
+    CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
+}
+
+ResultOutbox::Answered WhenAnswered(const Outcome& outcome) {
+    return {LevelFlow::PlayScreen(), [outcome](const NetResult* reply, bool isGetKey) {
+                if (!reply) return OfferRetry(outcome);
+                // The server has refused it, and the way on is the settings' quit.
+                if (!reply->IsSuccess()) return;
+                LogInfo("Clear Result : {}", reply->Data);
+                const auto rewardCoin = reply->GetReturnData<std::int64_t>("reward_coin");
+                LogInfo("InGameResult_Popup / Exit() / RewardCoin: {}", rewardCoin);
+                MoveToResultPopup(outcome, rewardCoin, isGetKey);
+            }};
 }
 
 }  // namespace
@@ -87,16 +105,7 @@ void InGameResult_Popup::Exit() {
     request.result = _param.isClear ? "success" : "fail";
     request.result_reason = "";
     request.score = std::to_string(_param.score);
-
-    const auto onReply = [outcome = _param, screen = LevelFlow::PlayScreen()](const NetResult& result) {
-        if (!result.IsSuccess()) return;
-        LogInfo("Clear Result : {}", result.Data);
-        const bool isGetKey = StoreResult(result, outcome.Level);
-        const auto rewardCoin = result.GetReturnData<std::int64_t>("reward_coin");
-        LogInfo("InGameResult_Popup / Exit() / RewardCoin: {}", rewardCoin);
-        if (screen.IsAlive()) MoveToResultPopup(outcome, rewardCoin, isGetKey);
-    };
-    CoreServices::Net()->Send(request)->Subscribe(CoreServices::Data(), onReply);
+    Inject<ResultOutbox>().Send(request, WhenAnswered(_param));
 }
 
 bool InGameResult_Popup::IsCheckkeyReward(int statPoint) const {

@@ -43,12 +43,12 @@ void Watch(AdsEventType placement, int level, Action<Outcome> onEnded) {
     CoreServices::AdvertisementManager()->Show(placement, {CoreServices::Ui(), onShown});
 }
 
-void WatchAndGrant(AdsEventType placement, CurrencyType currency, Action<bool> onEnded, int level) {
+void WatchAndGrant(AdsEventType placement, CurrencyType currency, Action<Outcome> onEnded, int level) {
     const auto onWatched = [placement, currency, onEnded = std::move(onEnded)](Outcome outcome) {
-        if (outcome == Outcome::NotWatched) return onEnded(false);
-        After(CoreServices::Data(), Seconds(kRewardDelay), [placement, currency, onEnded] {
+        if (outcome == Outcome::NotWatched) return onEnded(outcome);
+        After(CoreServices::Data(), Seconds(kRewardDelay), [placement, currency, onEnded, outcome] {
             Grant(placement, currency);
-            onEnded(true);
+            onEnded(outcome);
         });
     };
     Watch(placement, level, {CoreServices::Data(), onWatched});

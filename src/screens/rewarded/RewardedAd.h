@@ -22,8 +22,7 @@ enum class Outcome { NotWatched, ClaimFailed, Claimed };
 void Watch(AdsEventType placement, int level, Action<Outcome> onEnded);
 
 /// The same, and then adds the offer's first reward to the player's gems or coins, even if the claim failed.
-/// `onEnded` is told whether the advertisement was watched.
-void WatchAndGrant(AdsEventType placement, CurrencyType currency, Action<bool> onEnded,
+void WatchAndGrant(AdsEventType placement, CurrencyType currency, Action<Outcome> onEnded,
                    int level = RewardAdsImpressionEvent::kNoLevel);
 
 }  // namespace RewardedAd

@@ -69,10 +69,14 @@ void UiAdButton::Clk_ViewAds() {
     RewardedAd::WatchAndGrant(_adsId, _currency, {this, &UiAdButton::Report}, LevelBeingPlayed());
 }
 
-void UiAdButton::Report(bool isSuccess) {
+void UiAdButton::Report(RewardedAd::Outcome outcome) {
+    using enum RewardedAd::Outcome;
     _isBusy = false;
+    const bool isSuccess = outcome != NotWatched;
     if (isSuccess) _adButton->SetInteractable(IsAvailable());
-    _rxViewAds.OnNext({isSuccess, AdsDataMgr::Instance()->GetAdsRewardData(_adsId)});
+    _rxViewAds.OnNext({.IsSuccess = isSuccess,
+                       .Reward = AdsDataMgr::Instance()->GetAdsRewardData(_adsId),
+                       .IsClaimed = outcome == Claimed});
     if (!isSuccess) _adButton->SetInteractable(true);
 }
 

@@ -9,6 +9,7 @@
 #include "ads/offers/AdRecords.h"
 #include "platform/reactive/Observable.h"
 #include "platform/scene/Component.h"
+#include "screens/rewarded/RewardedAd.h"
 
 namespace glacet {
 
@@ -24,6 +25,8 @@ public:
         bool IsSuccess = false;
         /// The offer's first reward, also when it was not earned.
         std::optional<OmbrixAds::Data::Reward> Reward;
+        /// The ad-reward server has counted the reward; a success may lack it, for the claim may fail.
+        bool IsClaimed = false;
 
         /// For an offer of extra moves.
         [[nodiscard]] int Moves() const;
@@ -45,7 +48,7 @@ public:
 
 private:
     void Clk_ViewAds();
-    void Report(bool isSuccess);
+    void Report(RewardedAd::Outcome outcome);
     [[nodiscard]] bool IsAvailable() const;
 
     Button* _adButton = nullptr;

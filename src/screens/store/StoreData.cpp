@@ -1,9 +1,12 @@
 #include "screens/store/StoreData.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "platform/core/Strings.h"
 #include "server/records/CatalogueRecords.h"
+#include "server/store/GemPacks.h"
 
 namespace glacet {
 namespace {
@@ -17,12 +20,11 @@ StoreData ForAd(StoreType type, int count, AdsEventType placement) {
     return {.type = type, .fieldType = FieldType::Ads, .count = count, .adsId = placement};
 }
 
-StoreData GemPack(float price, int gems, const char* lid, const char* storeId, StoreData::ValueStep step,
-                  Recommend recommend = Recommend::None) {
-    return {.count = gems,
-            .cost = price,
-            .lid = lid,
-            .storeId = storeId,
+StoreData GemPackOffer(const GemPack& pack, StoreData::ValueStep step, Recommend recommend) {
+    return {.count = pack.gems,
+            .cost = pack.price,
+            .lid = std::string(pack.lid),
+            .storeId = std::string(pack.storeId),
             .recommend = recommend,
             .valueStep = step};
 }
@@ -62,10 +64,13 @@ std::vector<StoreData> GemOffers(const std::vector<ShopPackageData>& packages, b
     offers.reserve(packages.size());
     for (const ShopPackageData& package : packages) offers.push_back(StoreData::Of(package));
     if (isAdAvailable) offers.push_back(ForAd(StoreType::Gem, 2, AdsEventType::GEM_STORE));
-    offers.push_back(GemPack(4.99f, 50, "7", "glacet_gems_7", Step2, Recommend::Best));
-    offers.push_back(GemPack(9.99f, 110, "3", "glacet_gems_3", Step3));
-    offers.push_back(GemPack(19.99f, 230, "9", "qv_230_jewel_shop", Step4));
-    offers.push_back(GemPack(39.99f, 500, "10", "qv_500_jewel_shop", Step5));
+    // The larger the pack, the larger the pile of gems on its card; the smallest is the one to recommend.
+    constexpr std::array kSteps{Step2, Step3, Step4, Step5};
+    static_assert(kSteps.size() == kGemPacks.size());
+    for (std::size_t index = 0; index < kGemPacks.size(); ++index) {
+        offers.push_back(
+            GemPackOffer(kGemPacks[index], kSteps[index], index == 0 ? Recommend::Best : Recommend::None));
+    }
     return offers;
 }
 

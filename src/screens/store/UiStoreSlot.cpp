@@ -18,10 +18,21 @@ using StoreType = StoreData::StoreType;
 constexpr Vec2 kSmallGoods{50, 50};
 constexpr Vec2 kLargeGoods{70, 70};
 
+constexpr std::size_t kEnabledLook = 0;
+constexpr std::size_t kDisabledLook = 1;
+
 std::vector<SpriteRef> ReadSprites(const Properties& properties, std::string_view key) {
     std::vector<SpriteRef> sprites;
     for (const std::string& name : properties.Words(key)) sprites.push_back(RequireSprite(name));
     return sprites;
+}
+
+/// A word that is no colour reads as white.
+std::vector<Color> ReadColors(const Properties& properties, std::string_view key) {
+    std::vector<Color> colors;
+    for (const std::string& word : properties.Words(key))
+        colors.push_back(ParseColor(word).value_or(Color{}));
+    return colors;
 }
 
 }  // namespace
@@ -37,6 +48,11 @@ void UiStoreSlot::Configure(const Properties& properties) {
     _coinStepSprites = ReadSprites(properties, "coinStepSprites");
     _ad_Button = properties.Ref<Button>("ad_Button");
     _ad_Button->OnClick.Add(this, &UiStoreSlot::Clk_AdButton);
+    _adsButtonImage = properties.Ref<Image>("adsButtonImage");
+    _adsText = properties.Ref<Text>("adsText");
+    _adsButtonSprites = ReadSprites(properties, "adsButtonSprites");
+    _adsButtonFontMaterialList = ReadColors(properties, "adsButtonOutlineColors");
+    _adsButtonTextColorList = ReadColors(properties, "adsButtonTextColors");
     _buy_Button = properties.Ref<Button>("buy_Button");
     _buy_Button->OnClick.Add(this, &UiStoreSlot::Clk_BuyButton);
 }
@@ -59,7 +75,24 @@ void UiStoreSlot::Init(Store_Popup* storePopup, const StoreData& data) {
 void UiStoreSlot::ShowAdOffer() {
     auto* offers = OmbrixAds::AdsDataMgr::Instance();
     _count_Text->text = WithThousands(offers->GetAdsRewardCnt(_data.adsId));
-    _ad_Button->SetInteractable(offers->IsAdsAvailable(_data.adsId));
+    SetAdButtonInteractable(offers->IsAdsAvailable(_data.adsId));
+}
+
+void UiStoreSlot::SetAdButtonInteractable(bool isInteractable) const {
+    _ad_Button->SetInteractable(isInteractable);
+    SetAdsButtonForState();
+}
+
+void UiStoreSlot::SetAdsButtonForState() const {
+    const std::size_t look = _ad_Button->IsInteractable() ? kEnabledLook : kDisabledLook;
+    if (_adsButtonImage && look < _adsButtonSprites.size()) _adsButtonImage->sprite = _adsButtonSprites[look];
+    if (!_adsText) return;
+    if (look < _adsButtonFontMaterialList.size())
+        _adsText->style.outlineColor = _adsButtonFontMaterialList[look];
+    if (look < _adsButtonTextColorList.size()) {
+        _adsText->color = Color{};
+        _adsText->style.bottomColor = _adsButtonTextColorList[look];
+    }
 }
 
 void UiStoreSlot::ShowPricedOffer() {
@@ -94,14 +127,14 @@ void UiStoreSlot::Clk_BuyButton() const {
 }
 
 void UiStoreSlot::Clk_AdButton() {
-    _ad_Button->SetInteractable(false);
+    SetAdButtonInteractable(false);
     const CurrencyType currency = _data.type == StoreType::Coin ? CurrencyType::Coin : CurrencyType::Gem;
     RewardedAd::WatchAndGrant(_data.adsId, currency, {this, &UiStoreSlot::OnAdEnded});
 }
 
-void UiStoreSlot::OnAdEnded(bool wasWatched) {
-    _ad_Button->SetInteractable(true);
-    if (wasWatched && _storePopup) _storePopup->SetUi();
+void UiStoreSlot::OnAdEnded(RewardedAd::Outcome outcome) {
+    SetAdButtonInteractable(true);
+    if (outcome != RewardedAd::Outcome::NotWatched && _storePopup) _storePopup->SetUi();
 }
 
 }  // namespace glacet

@@ -18,7 +18,6 @@ namespace glacet {
 namespace {
 
 constexpr int kSlotsOfPopup = 3;
-constexpr const char* kUnknownColor = "CollectAnyGem";
 
 ClearType TypeOfLevel(std::string_view level) {
     const auto& levels = CoreServices::Data()->LevelDataDic;
@@ -52,8 +51,9 @@ void UiMissionGoalSlot::Init(std::string_view level, int count, int order) const
 
 void UiMissionGoalSlot::InitSprite(std::string_view level, int order) const {
     const ClearType type = TypeOfLevel(level);
-    // A level draws its colours as it loads. Until then the list is that of the level before.
-    if (type == ClearType::Collect) return ShowPicture(kUnknownColor);
+    // Each play draws the colours of a collect goal anew, and the drawn list may still be that of the level
+    // before: the goal's own entries show them.
+    if (type == ClearType::Collect) return ShowPicture({});
     InitSprite(type, order);
 }
 
@@ -64,7 +64,10 @@ void UiMissionGoalSlot::Init(const ClearConditionItem& goal, int count) const {
 }
 
 void UiMissionGoalSlot::InitSprite(const ClearConditionItem& goal) const {
-    InitSprite(TypeOfGoal(goal), goal.Order);
+    const ClearType type = TypeOfGoal(goal);
+    // A colour's entry names its colour, also before the level has drawn it.
+    if (type == ClearType::Collect) return ShowPicture(goal.Type);
+    InitSprite(type, goal.Order);
 }
 
 void UiMissionGoalSlot::InitSprite(ClearType type, int order) const {

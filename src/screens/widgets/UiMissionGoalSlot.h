@@ -23,12 +23,12 @@ class UiMissionGoalSlot final : public Component {
 public:
     void Configure(const Properties& properties) override;
 
-    /// For a level that has yet to start; of several kinds of goal it shows the first. A count of 0 is not
-    /// shown.
+    /// For a level that has yet to start; of several kinds of goal it shows the first, and no picture for
+    /// the colours to collect, which are not drawn yet. A count of 0 is not shown.
     void Init(std::string_view level, int count, int order) const;
     void InitSprite(std::string_view level, int order) const;
 
-    /// For a goal of the level being played, which knows its own kind.
+    /// For a goal of the level being played, or one of a level about to be, which knows its own kind.
     void Init(const ClearConditionItem& goal, int count) const;
     void InitSprite(const ClearConditionItem& goal) const;
 

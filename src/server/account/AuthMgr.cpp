@@ -16,6 +16,7 @@
 #include "server/account/facebook/FacebookManager.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
+#include "server/player/ResultOutbox.h"
 #include "server/protocol/Packets.h"
 #include "server/protocol/Results.h"
 #include "server/store/ReceiptOutbox.h"
@@ -56,7 +57,9 @@ bool AuthMgr::IsFbLoginWithFriendPermission() {
 }
 
 bool AuthMgr::IsAppleLogin() {
-    return AppleLoginMgr::Instance()->IsLogin();
+    // The manager is gone once the app quits.
+    const AppleLoginMgr* apple = AppleLoginMgr::Instance();
+    return apple && apple->IsLogin();
 }
 
 void AuthMgr::Start() {
@@ -115,6 +118,8 @@ void AuthMgr::TakeUserInfoReply(const NetResult& result, bool isMoveToLobby) {
     CoreServices::Data()->SetBasicData(std::move(*reply->ReturnData));
     _loadedIdentifier = IdentifierOf(CurrentLoginKind());
     StartAdRewardClient();
+    // Ahead of the receipts, which wait for it.
+    Inject<ResultOutbox>().SignIn();
     Inject<ReceiptOutbox>().SendUnanswered();
     if (isMoveToLobby) CoreServices::State()->Change(State::Lobby);
 }

@@ -11,12 +11,17 @@ namespace glacet {
 /// Hot: subscribe at once. It gives one result and completes or, when the exchange fails, only completes.
 using NetResultStream = std::shared_ptr<Observable<NetResult>>;
 
+/// Whether the player hears of an exchange that fails. What the player did not ask for fails quietly, and
+/// whoever sent it tries again later.
+enum class NetFailure { Told, Quiet };
+
 class ISender {
 public:
     virtual ~ISender() = default;
 
     /// Null when the request is refused.
-    virtual NetResultStream Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param) = 0;
+    virtual NetResultStream Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param,
+                                 NetFailure failure) = 0;
 };
 
 }  // namespace glacet

@@ -2,6 +2,7 @@
 
 #include "framework/app/CoreServices.h"
 #include "framework/ui/UiMgr.h"
+#include "framework/ui/popups/ConnectionFailure.h"
 
 namespace glacet {
 namespace {
@@ -18,8 +19,20 @@ void NetMgr::Init(std::string serverUrl, std::unique_ptr<ISender> sender) {
     _sender = std::move(sender);
 }
 
-NetResultStream NetMgr::Send(std::shared_ptr<const INetParam> netParam) {
-    NetResultStream results = IsInit() ? _sender->Send(_serverUrl, std::move(netParam)) : nullptr;
+void NetMgr::PutFirstInLine(Lifetime owner, std::function<NetResultStream()> first) {
+    _firstOwner = std::move(owner);
+    _first = std::move(first);
+}
+
+NetResultStream NetMgr::Send(std::shared_ptr<const INetParam> netParam, NetFailure failure) {
+    if (NetResultStream first = _first && _firstOwner.IsAlive() ? _first() : nullptr) {
+        return SendBehind(first, std::move(netParam), failure);
+    }
+    return SendNow(std::move(netParam), failure);
+}
+
+NetResultStream NetMgr::SendNow(std::shared_ptr<const INetParam> netParam, NetFailure failure) {
+    NetResultStream results = IsInit() ? _sender->Send(_serverUrl, std::move(netParam), failure) : nullptr;
     if (!results) {
         LogError("NetMgr / Send() / The request was refused");
         auto ended = std::make_shared<Subject<Result>>();
@@ -36,6 +49,26 @@ NetResultStream NetMgr::Send(std::shared_ptr<const INetParam> netParam) {
     });
     results->WhenCompleted(this, [hasResult] {
         if (!*hasResult) SetCover(false);
+    });
+    return results;
+}
+
+NetResultStream NetMgr::SendBehind(const NetResultStream& first, std::shared_ptr<const INetParam> netParam,
+                                   NetFailure failure) {
+    auto results = std::make_shared<Subject<Result>>();
+    const auto hasGoneThrough = std::make_shared<bool>(false);
+    first->Subscribe(this, [hasGoneThrough](const Result&) { *hasGoneThrough = true; });
+    // The first request's own cover lasts until here.
+    first->WhenCompleted(this, [this, results, hasGoneThrough, netParam = std::move(netParam), failure] {
+        if (!*hasGoneThrough) {
+            LogWarning("NetMgr / {} waited for a request that did not go through", netParam->GetEndPoint());
+            if (failure == NetFailure::Told)
+                ConnectionFailure::Show(NetResult::kUnreadable, "No answer came.");
+            return results->OnCompleted();
+        }
+        const NetResultStream own = SendNow(netParam, failure);
+        own->Subscribe(this, [results](const Result& result) { results->OnNext(result); });
+        own->WhenCompleted(this, [results] { results->OnCompleted(); });
     });
     return results;
 }

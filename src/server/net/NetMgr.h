@@ -5,10 +5,11 @@
 ///     CoreServices::Net()->Send(packet)->Subscribe(this, [this](const NetMgr::Result& result) { ... });
 ///
 /// When the exchange fails the handler never runs, and the player has been told; `WhenCompleted` runs either
-/// way.
+/// way. A request that the player did not ask for goes with `SendQuietly`, and its sender tries again later.
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,16 +29,38 @@ public:
     [[nodiscard]] const std::string& ServerUrl() const { return _serverUrl; }
 
     /// Never null. The cover is off again by the time that the caller's handler runs.
-    NetResultStream Send(std::shared_ptr<const INetParam> netParam);
+    NetResultStream Send(std::shared_ptr<const INetParam> netParam) {
+        return Send(std::move(netParam), NetFailure::Told);
+    }
+    /// The same, but the player is not told if it fails.
+    NetResultStream SendQuietly(std::shared_ptr<const INetParam> netParam) {
+        return Send(std::move(netParam), NetFailure::Quiet);
+    }
 
     template <std::derived_from<INetParam> Packet>
     NetResultStream Send(Packet packet) {
         return Send(std::make_shared<const Packet>(std::move(packet)));
     }
+    template <std::derived_from<INetParam> Packet>
+    NetResultStream SendQuietly(Packet packet) {
+        return SendQuietly(std::make_shared<const Packet>(std::move(packet)));
+    }
+
+    /// For what has to reach the server before anything else, such as a level's result that it has not
+    /// answered. `first` is asked before each request, and may send that and return a stream that gives a
+    /// result once it has gone through. The request waits for it, and fails if none comes.
+    void PutFirstInLine(Lifetime owner, std::function<NetResultStream()> first);
 
 private:
+    NetResultStream Send(std::shared_ptr<const INetParam> netParam, NetFailure failure);
+    NetResultStream SendNow(std::shared_ptr<const INetParam> netParam, NetFailure failure);
+    NetResultStream SendBehind(const NetResultStream& first, std::shared_ptr<const INetParam> netParam,
+                               NetFailure failure);
+
     std::string _serverUrl;
     std::unique_ptr<ISender> _sender;
+    Lifetime _firstOwner;
+    std::function<NetResultStream()> _first;
 };
 
 }  // namespace glacet

@@ -54,10 +54,11 @@ struct NetDefaultInfo {
 
 }  // namespace
 
-NetResultStream Sender_RxHttp::Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param) {
+NetResultStream Sender_RxHttp::Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param,
+                                    NetFailure failure) {
     if (!param || serverUrl.empty()) return nullptr;
     auto results = std::make_shared<Subject<NetResult>>();
-    _sendInfos.push_back({GetNewIdx(), serverUrl, results, std::move(param)});
+    _sendInfos.push_back({GetNewIdx(), serverUrl, results, std::move(param), failure});
     if (_sendInfos.size() == 1) Request(_sendInfos.front());
     return results;
 }
@@ -87,12 +88,12 @@ void Sender_RxHttp::OnResponse(const HttpResponse& response) {
     _sendInfos.pop_front();
     if (!_sendInfos.empty()) Request(_sendInfos.front());
 
-    if (!response.IsSuccess()) {
-        LogWarning("Sender_RxHttp / {} failed: {}", endPoint, response.error);
-        ConnectionFailure::Show(
-            response.result == HttpResult::ProtocolError ? response.status : NetResult::kUnreadable,
-            response.error);
-    }
+    if (response.IsSuccess()) return;
+    LogWarning("Sender_RxHttp / {} failed: {}", endPoint, response.error);
+    if (info.Failure == NetFailure::Quiet) return;
+    ConnectionFailure::Show(
+        response.result == HttpResult::ProtocolError ? response.status : NetResult::kUnreadable,
+        response.error);
 }
 
 }  // namespace glacet

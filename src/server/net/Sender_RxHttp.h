@@ -1,5 +1,5 @@
 /// Sends game-server requests one at a time, in the order given, each behind the envelope that says who is
-/// asking. A failed exchange is shown to the player and never repeated.
+/// asking. A failed exchange is never repeated, and is shown to the player unless it was to fail quietly.
 #pragma once
 
 #include <deque>
@@ -14,7 +14,8 @@ struct HttpResponse;
 
 class Sender_RxHttp final : public Owner, public ISender {
 public:
-    NetResultStream Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param) override;
+    NetResultStream Send(const std::string& serverUrl, std::shared_ptr<const INetParam> param,
+                         NetFailure failure) override;
 
     /// Counts from 1, and starts there again after the largest int.
     int GetNewIdx();
@@ -25,6 +26,7 @@ private:
         std::string ServerUr;
         std::shared_ptr<Subject<NetResult>> RxResult;
         std::shared_ptr<const INetParam> Param;
+        NetFailure Failure = NetFailure::Told;
     };
 
     void Request(const SendInfo& info);

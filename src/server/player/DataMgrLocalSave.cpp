@@ -33,7 +33,7 @@ void DataMgr::SyncLocalData() {
     if (Preferences().GetInt(kUploadedKey) == 1 || Preferences().GetInt("b_saved") == 0) return;
     Protocols::Sync_ClientData packet = ReadLocalSave(Preferences());
     LogInfo("SyncData : {}", packet.ToString());
-    CoreServices::Net()->Send(std::move(packet))->Subscribe(this, [](const NetMgr::Result& result) {
+    CoreServices::Net()->SendQuietly(std::move(packet))->Subscribe(this, [](const NetMgr::Result& result) {
         if (result.IsSuccess() || result.GetReturnCode() == kAlreadyUploaded)
             Preferences().SetInt(kUploadedKey, 1);
     });

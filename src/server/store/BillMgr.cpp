@@ -1,5 +1,7 @@
 #include "server/store/BillMgr.h"
 
+#include <algorithm>
+
 #include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"
@@ -43,13 +45,46 @@ void BillMgr::Purchase(std::string_view storeId, Action<const PurchaseEventArgs&
 
     Inject<IGameEventManager>().Fire(PurchaseInitiatedEvent{*product});
     _onFinishPurchase = std::move(callback);
+    ++_begun[product->id];
     _controller->InitiatePurchase(*product);
+}
+
+void BillMgr::RedeemUnclaimed(Action<const PurchaseEventArgs&> redeem) {
+    _redeemUnclaimed = std::move(redeem);
+    for (const PurchaseEventArgs& purchase : std::vector(_unclaimed)) _redeemUnclaimed(purchase);
+}
+
+void BillMgr::Confirm(const PurchaseEventArgs& purchase) {
+    const auto held = std::ranges::find(_unclaimed, purchase.receipt, &PurchaseEventArgs::receipt);
+    if (held == _unclaimed.end()) return;
+    _unclaimed.erase(held);
+    if (_controller) _controller->ConfirmPendingPurchase(purchase);
+}
+
+bool BillMgr::Claim(const Product& product) {
+    const auto begun = _begun.find(product.id);
+    if (begun == _begun.end()) return false;
+    if (--begun->second == 0) _begun.erase(begun);
+    return true;
 }
 
 PurchaseProcessingResult BillMgr::ProcessPurchase(const PurchaseEventArgs& purchaseEvent) {
     LogInfo("BillMgr / ProcessPurchase() / Product: {}", purchaseEvent.purchasedProduct.id);
-    _onFinishPurchase(purchaseEvent);
-    return PurchaseProcessingResult::Complete;
+    if (Claim(purchaseEvent.purchasedProduct)) {
+        _onFinishPurchase(purchaseEvent);
+        return PurchaseProcessingResult::Complete;
+    }
+    // Nobody in this run ordered it, so nobody has kept its receipt: the store keeps it until it is credited.
+    if (std::ranges::find(_unclaimed, purchaseEvent.receipt, &PurchaseEventArgs::receipt) ==
+        _unclaimed.end()) {
+        _unclaimed.push_back(purchaseEvent);
+        _redeemUnclaimed(purchaseEvent);
+    }
+    return PurchaseProcessingResult::Pending;
+}
+
+void BillMgr::OnPurchaseFailed(const Product& product, PurchaseFailureReason) {
+    Claim(product);
 }
 
 void BillMgr::OnDeferred(const Product& product) {

@@ -9,6 +9,7 @@
 #include "server/player/DataMgr.h"
 #include "server/protocol/BuyJewel.h"
 #include "server/store/BillMgr.h"
+#include "server/store/GemPacks.h"
 
 namespace glacet {
 namespace {
@@ -31,6 +32,22 @@ Protocols::BuyJewel MakePacket(const PurchaseEventArgs& purchase, const std::str
         packet.iap_item = purchase.purchasedProduct.id;
     }
     return packet;
+}
+
+/// The server's offer of a product, as the store screens sell it.
+struct Offer {
+    std::string lid;
+    bool isPackage = false;
+};
+
+std::optional<Offer> OfferOf(std::string_view productId) {
+    for (const ShopPackageData& package : CoreServices::Data()->ShopPackageDatas) {
+        if (package.StoreCode == productId) return Offer{std::to_string(package.Pid), true};
+    }
+    for (const GemPack& pack : kGemPacks) {
+        if (pack.storeId == productId) return Offer{std::string(pack.lid), false};
+    }
+    return std::nullopt;
 }
 
 std::string StorageKey() {
@@ -71,33 +88,53 @@ void ReceiptOutbox::Redeem(const PurchaseEventArgs& purchase) {
     const Protocols::BuyJewel packet = MakePacket(purchase, order.lid, order.isPackage);
     Keep(order.storageKey, packet.GetJObject());
     // After a switch of account the receipt waits for the one that paid.
-    if (order.storageKey == StorageKey()) Send(packet, order.storageKey, order.onComplete);
+    if (order.storageKey == StorageKey()) Send(packet, order.storageKey, order.onComplete, NetFailure::Told);
 }
 
 void ReceiptOutbox::SendUnanswered() {
     const std::string storageKey = StorageKey();
     for (const Json& stored : Load(storageKey)) {
         if (const auto packet = TryMap<Protocols::BuyJewel>(stored)) {
-            Send(*packet, storageKey, {});
+            Send(*packet, storageKey, {}, NetFailure::Quiet);
         } else {
             Forget(storageKey, stored);
         }
     }
+    CoreServices::Bill()->RedeemUnclaimed({this, &ReceiptOutbox::RedeemUnclaimed});
+}
+
+// Credited to whoever is signed in, as a purchase of the store screens would be. One sent twice, after a
+// second login, is credited once: the server knows its receipts.
+void ReceiptOutbox::RedeemUnclaimed(const PurchaseEventArgs& purchase) {
+    if (CoreServices::Data()->User.Mid.empty()) return;
+    const std::optional<Offer> offer = OfferOf(purchase.purchasedProduct.id);
+    if (!offer) return LogError("ReceiptOutbox / Nothing is sold as {}", purchase.purchasedProduct.id);
+    Send(
+        MakePacket(purchase, offer->lid, offer->isPackage),
+        [purchase] { CoreServices::Bill()->Confirm(purchase); }, {}, NetFailure::Quiet);
 }
 
 void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& storageKey,
-                         Action<bool> onComplete) {
-    const auto takeVerdict = [storageKey, stored = packet.GetJObject(),
+                         Action<bool> onComplete, NetFailure failure) {
+    Send(
+        packet, [storageKey, stored = packet.GetJObject()] { Forget(storageKey, stored); },
+        std::move(onComplete), failure);
+}
+
+void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, std::function<void()> settle,
+                         Action<bool> onComplete, NetFailure failure) {
+    const auto takeVerdict = [settle = std::move(settle),
                               onComplete = std::move(onComplete)](const NetMgr::Result& result) {
         // A reply without a code may not be the game server's at all.
-        if (result.GetReturnCode() != NetResult::kUnreadable) Forget(storageKey, stored);
+        if (result.GetReturnCode() != NetResult::kUnreadable) settle();
         if (result.IsSuccess()) {
             CoreServices::Data()->IsPaidUser = true;
             CoreServices::Data()->SetPlayerChanges(result);
         }
         onComplete(result.IsSuccess());
     };
-    CoreServices::Net()->Send(packet)->Subscribe(this, takeVerdict);
+    NetMgr& net = *CoreServices::Net();
+    (failure == NetFailure::Quiet ? net.SendQuietly(packet) : net.Send(packet))->Subscribe(this, takeVerdict);
 }
 
 }  // namespace glacet

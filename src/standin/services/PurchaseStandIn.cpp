@@ -6,6 +6,8 @@
 #include "platform/anim/Routine.h"
 #include "platform/device/Device.h"
 #include "platform/inject/Container.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/KeyValueStore.h"
 #include "standin/backend/Backend.h"
 #include "standin/services/Dialog.h"
 #include "standin/services/Failing.h"
@@ -36,6 +38,37 @@ constexpr std::array<std::pair<std::string_view, InitializationFailureReason>, 3
 
 constexpr double kApprovalSeconds = 10;
 
+/// The purchases that were paid for and are not finished, with their receipts, outlive the run as the
+/// platform's store would keep them.
+constexpr std::string_view kUnfinishedKey = "standin_purchase_unfinished";
+
+Json::array_t Unfinished() {
+    const Json stored = ParseJson(Preferences().GetString(kUnfinishedKey)).value_or(Json());
+    return stored.is_array() ? stored.get<Json::array_t>() : Json::array_t();
+}
+
+void KeepUnfinished(Json::array_t purchases) {
+    if (purchases.empty()) return Preferences().Delete(kUnfinishedKey);
+    Preferences().SetString(kUnfinishedKey, DumpJson(purchases));
+}
+
+void AddUnfinished(const PurchaseEventArgs& purchase) {
+    Json::array_t purchases = Unfinished();
+    purchases.push_back({{"product", purchase.purchasedProduct.id}, {"receipt", purchase.receipt}});
+    KeepUnfinished(std::move(purchases));
+}
+
+bool IsUnfinished(const std::string& receipt) {
+    return std::ranges::any_of(Unfinished(),
+                               [&](const Json& kept) { return JsonString(kept, "receipt") == receipt; });
+}
+
+void Finish(const std::string& receipt) {
+    Json::array_t purchases = Unfinished();
+    std::erase_if(purchases, [&](const Json& kept) { return JsonString(kept, "receipt") == receipt; });
+    KeepUnfinished(std::move(purchases));
+}
+
 }  // namespace
 
 void PurchaseStandIn::Initialize(Lifetime lifetime, IStoreListener& listener,
@@ -56,6 +89,16 @@ void PurchaseStandIn::FinishInitializing() {
         if (Fails("purchase", step)) return _listener->OnInitializeFailed(reason, kToldToFail);
     }
     _listener->OnInitialized(*this, *this);
+    const std::string owed = Settings::Current().String("standin.purchase.owed");
+    if (const Product* product = ProductWithId(owed)) AddUnfinished(NewPurchase(*product));
+    DeliverUnfinished();
+}
+
+void PurchaseStandIn::DeliverUnfinished() const {
+    for (const Json& kept : Unfinished()) {
+        if (const Product* product = ProductWithId(JsonString(kept, "product")))
+            Deliver({*product, JsonString(kept, "receipt")});
+    }
 }
 
 const Product* PurchaseStandIn::ProductWithId(std::string_view id) const {
@@ -77,18 +120,30 @@ void PurchaseStandIn::InitiatePurchase(const Product& product) {
                      {"Close_Button", "Cancel", {_listenerLifetime, cancel}}}});
 }
 
+void PurchaseStandIn::ConfirmPendingPurchase(const PurchaseEventArgs& purchase) {
+    Finish(purchase.receipt);
+}
+
 void PurchaseStandIn::Pay(const Product& product) {
     if (Fails("purchase", "payment"))
         return _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
-    if (!Fails("purchase", "defer")) return Deliver(product);
+    const PurchaseEventArgs purchase = NewPurchase(product);
+    AddUnfinished(purchase);
+    if (!Fails("purchase", "defer")) return Deliver(purchase);
     _onDeferred(product);
-    After(_listenerLifetime, RealSeconds(kApprovalSeconds), [this, product] { Deliver(product); });
+    After(_listenerLifetime, RealSeconds(kApprovalSeconds), [this, purchase] { Deliver(purchase); });
 }
 
-void PurchaseStandIn::Deliver(const Product& product) const {
+PurchaseEventArgs PurchaseStandIn::NewPurchase(const Product& product) const {
     const AppStore store =
         Device::Platform() == TargetPlatform::Android ? AppStore::Android : AppStore::Apple;
-    _listener->ProcessPurchase({product, Inject<Backend>().MakeReceipt(store, product.id)});
+    return {product, Inject<Backend>().MakeReceipt(store, product.id)};
+}
+
+// Once handed over, a purchase that the app has completed is forgotten.
+void PurchaseStandIn::Deliver(const PurchaseEventArgs& purchase) const {
+    if (!IsUnfinished(purchase.receipt)) return;
+    if (_listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) Finish(purchase.receipt);
 }
 
 }  // namespace glacet::standin

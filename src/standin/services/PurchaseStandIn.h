@@ -1,6 +1,8 @@
 /// Stands in for the platform's store: a sheet to confirm, and a receipt that the backend accepts once. No
 /// money moves. `standin.purchase.fail` is unavailable, no_products or unknown_app to fail the
 /// initialisation, payment to decline every purchase, or defer to have each wait for approval.
+/// A purchase that is paid for and not yet finished is handed over again at the next start, as one that was
+/// approved while the game was closed; `standin.purchase.owed` names a product to have such a purchase there.
 #pragma once
 
 #include "platform/services/PurchaseService.h"
@@ -17,6 +19,7 @@ public:
 
     [[nodiscard]] const Product* ProductWithId(std::string_view id) const override;
     void InitiatePurchase(const Product& product) override;
+    void ConfirmPendingPurchase(const PurchaseEventArgs& purchase) override;
 
     void RegisterPurchaseDeferredListener(Action<const Product&> listener) override {
         _onDeferred = std::move(listener);
@@ -25,7 +28,9 @@ public:
 private:
     void FinishInitializing();
     void Pay(const Product& product);
-    void Deliver(const Product& product) const;
+    void Deliver(const PurchaseEventArgs& purchase) const;
+    void DeliverUnfinished() const;
+    [[nodiscard]] PurchaseEventArgs NewPurchase(const Product& product) const;
 
     Lifetime _listenerLifetime;
     IStoreListener* _listener = nullptr;

@@ -6,6 +6,7 @@
 #include "board/view/legacy/GameContinueDisplay.h"
 #include "board/view/legacy/LoadXmlData.h"
 #include "board/view/legacy/ScoreBar.h"
+#include "framework/FrameworkTest.h"
 #include "framework/app/Framework.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
@@ -54,6 +55,26 @@ TEST_F(LegacyView, TheContinuePopupCountsDownToGameOverUnlessThePlayerContinues)
     RunFor(2);
     EXPECT_EQ(Scene::Current().Name(), "LoadingScene");
     EXPECT_FALSE(GAME_STATE->CONTINUE_ON);
+}
+
+using LegacyPopups = FrameworkTest;
+
+TEST_F(LegacyPopups, TheContinuePopupCountsDownWithoutItsNumberOrItsAnimation) {
+    for (const char* name : {"SORRY_POPUP01", "SORRY_POPUP02", "GAMEOVER_POPUP"})
+        WriteTemplate(fmt::format("Prefabs/OlderUI/{}", name), fmt::format(R"(<Object name="{}"/>)", name));
+    auto* display = SceneObject::Create("Display")->AddComponent<GameContinueDisplay>();
+    display->playEffect("FAIL_BOMB");
+    RunFor(1.5);
+    display->continueGame();
+    RunFor(1);
+    EXPECT_FALSE(Scene::Current().Find("SORRY_POPUP02"));
+
+    display->playEffect("FAIL_MOVE");
+    RunFor(10.5);
+    EXPECT_TRUE(Scene::Current().Find("GAMEOVER_POPUP"));
+    EXPECT_EQ(Audio::Current().PlayCount(SOUND_TYPE::COUNT_DOWN), 2 + 11);
+    RunFor(2);
+    EXPECT_EQ(Scene::Current().Name(), "LoadingScene");
 }
 
 TEST_F(LegacyView, TheClipNamesFollowTheirFamilies) {

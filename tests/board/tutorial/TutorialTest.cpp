@@ -6,6 +6,7 @@
 #include "board/data/Catalogues.h"
 #include "board/data/GameState.h"
 #include "board/data/HardCurrencyItemDataManager.h"
+#include "board/data/Shop.h"
 #include "board/tutorial/ScriptedStep.h"
 #include "board/tutorial/TutorialManager.h"
 #include "board/tutorial/TutorialScreen.h"
@@ -154,7 +155,7 @@ TEST_F(Tutorial, ThePupilGetsThroughEveryScriptedStep) {
         {Steps({"Tutorial_Level02_01", "After"}), "? ? ? ? r \n ? ? r r g \n ? ? ? ? ?", 19, "0003"},
         {Steps({"Tutorial_Level04_03", "After"}), "? ? ? r-| \n ? \n ? \n ? \n ? \n ?", 19, "0017"},
         {Steps({"Tutorial_Level05_02", "After"}), "? ? ? * r \n ?", 19, "0025"},
-        {Steps({"Tutorial_Level06_03", "Tutorial_Level06_04"}), "?", 19, "0024"},
+        {Steps({"Tutorial_Level06_03", "Tutorial_Level06_04"}), "?", 20, "0024"},
         {Steps({"Tutorial_Level08_01", "Tap a gem"}), "?", 20, "0031"},
         {Steps({"Tutorial_Level17_01", "Tutorial_Level17_02"}), "?", 20, "0030"},
         {Steps({"Tutorial_Level19_01", "Tutorial_Level19_02", "Tutorial_Level19_03"}),
@@ -208,6 +209,17 @@ protected:
         EXPECT_FALSE(GAME_STATE->MAGIC_TOOL_ON || GAME_STATE->HARD_CURRENCY_ON);
     }
 
+    /// The templates of the level's lessons, one after another.
+    [[nodiscard]] std::string Pictures(const LevelData& level) const {
+        std::string pictures;
+        if (const auto* steps = manager->GetModel(std::stoi(level.gid), 0)) {
+            const auto folder = Runtime::Current().Options().assetsDir / "ui/Prefabs/Tutorial";
+            for (const TutorialModel& step : *steps)
+                pictures += Files::ReadText(folder / (step.IconID + ".xml")).value_or("");
+        }
+        return pictures;
+    }
+
     const std::vector<LevelData> levels = Catalogues::Load().levels;
 };
 
@@ -225,12 +237,7 @@ TEST_F(ShippedTutorial, EveryStepWorksOnItsLevelWhateverGemsAreDrawn) {
 TEST_F(ShippedTutorial, EveryObstacleIsShownWhereItFirstAppears) {
     std::set<std::string> met;
     for (const LevelData& level : levels) {
-        std::string pictures;
-        if (const auto* steps = manager->GetModel(std::stoi(level.gid), 0)) {
-            const auto folder = Runtime::Current().Options().assetsDir / "ui/Prefabs/Tutorial";
-            for (const TutorialModel& step : *steps)
-                pictures += Files::ReadText(folder / (step.IconID + ".xml")).value_or("");
-        }
+        const std::string pictures = Pictures(level);
         const std::string obstacleLayer = Split(level.map_data, '+').at(2);
         for (const std::string& code : Split(ReplaceAll(obstacleLayer, "/", ","), ',')) {
             if (code == "0" || !met.insert(code).second) continue;
@@ -238,6 +245,20 @@ TEST_F(ShippedTutorial, EveryObstacleIsShownWhereItFirstAppears) {
         }
     }
     EXPECT_THAT(met, testing::SizeIs(15));
+}
+
+TEST_F(ShippedTutorial, EveryBoosterGoesOnSaleAtTheLevelThatTeachesIt) {
+    // A lesson shows the booster that it teaches.
+    for (const Engine::ItemData& booster : Catalogues::Load().items) {
+        if (booster.Itid != SHOP::MINI_TYPE) continue;
+        std::optional<int> taughtAt;
+        for (const LevelData& level : levels) {
+            const int number = std::stoi(level.gid);
+            if (Pictures(level).find(fmt::format(R"(sprite="{}")", booster.IconId)) != std::string::npos)
+                taughtAt = std::min(number, taughtAt.value_or(number));
+        }
+        EXPECT_EQ(booster.UnlockLevel, taughtAt) << booster.ItemName;
+    }
 }
 
 class TutorialOnAWideScreen : public Tutorial {

@@ -71,6 +71,20 @@ TEST_F(PaidItemTest, TheHammerAndTheNetRemoveAnObstacleWithOrWithoutItsPiece) {
     }
 }
 
+TEST_F(PaidItemTest, TheHammerAndTheNetTakeFromAWeedCoveredGemOnlyThePointThatTheWeedLent) {
+    for (const int item : {kHammer, kNet}) {
+        for (const int health : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "item " << item << " on health " << health);
+            Load(fmt::format("r{}W", health));
+            const BaseGem* gem = GemAt({15, 0});
+            Use(item, {15, 0});
+
+            EXPECT_EQ(ObstacleAt({15, 0}), "");
+            EXPECT_EQ(gem->health, health);
+        }
+    }
+}
+
 TEST_F(PaidItemTest, AnItemFindsAnObstacleThatHasBeenSwapped) {
     Load("r r gJ r");
     Play({15, 2}, {15, 3});

@@ -2,6 +2,7 @@
 
 #include "framework/app/CoreServices.h"
 #include "framework/ui/UiMgr.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RawImage.h"
@@ -11,7 +12,9 @@
 #include "screens/friends/Ask_Popup.h"
 #include "screens/friends/UiRankSlot.h"
 #include "screens/lobby/LobbyTest.h"
+#include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
+#include "server/protocol/Packets.h"
 
 namespace glacet {
 namespace {
@@ -136,14 +139,35 @@ TEST_F(FriendsTest, EachKindOfMessageIsAnsweredInItsOwnWay) {
     ASSERT_TRUE(Drive(R"(# shows: Send life!
                          click Send_Button
                          click Receive_Button
+                         # shows: Send life!
+                         # shows: Help a friend with an extra life
+                         # hides: Ask your friends
                          click Send_Button
                          # shows: Received 1 Messages
                          # shows: you lives.)"));
     EXPECT_THAT(Sent("m_send_gift", "sendtype"), ElementsAre("request", "normal"));
 
+    // The gifts, which ask for no answer, are still there at the next login, and are paid for once.
     EnterAs("facebook");
-    EXPECT_TRUE(Named("mailOff_Button").IsActiveSelf());
-    EXPECT_FALSE(Drive("click mail_Button"));
+    EXPECT_EQ(TextOf("messageCnt_Text"), "2");
+    EXPECT_EQ(CoreServices::Data()->User.Coin(), 3100);
+}
+
+TEST_F(FriendsTest, AReplyRemovesTheRowThatItAnswersWhenAnotherWentFirst) {
+    EnterAs("facebook");
+    ASSERT_TRUE(Drive("click mail_Button"));
+    ASSERT_TRUE(ClickIn(Line("Items", 4), "Receive_Button"));
+    // The answer waits behind another request, whose reply takes the cover off before the answer's.
+    HttpClient::Current().HoldReplies("ma_get_version", 1);
+    HttpClient::Current().HoldReplies("m_send_gift", 2);
+    CoreServices::Net()->Send(Protocols::CheckVersion{});
+    ASSERT_TRUE(Drive("click Send_Button\nwait 1.5"));
+    ASSERT_TRUE(ClickIn(Line("Items", 2), "Receive_Button"));
+    ASSERT_TRUE(Drive("wait 3\n# shows: Received 3 Messages"));
+    std::vector<std::string> rows;
+    for (int row = 0; row < 3; ++row) rows.push_back(TextOf("msg_Text", &Line("Items", row)));
+    EXPECT_THAT(rows, ElementsAre("2  friends have\nrequested a key", "2  friends have\nrequested a life",
+                                  "1  friends gave\nyou lives."));
 }
 
 TEST_F(FriendsTest, AskingForLivesNeedsAFriendAndSendsARequest) {

@@ -16,6 +16,13 @@ using testing::IsEmpty;
 
 class StageGateTest : public LobbyTest {
 protected:
+    /// A player who stands before a gate finds it open as the lobby opens. The banner comes in under it a
+    /// moment later and lifts it, and a player waits for that before pressing anything on it.
+    void EnterAs(std::string_view login, std::initializer_list<std::string_view> backendOptions = {}) {
+        LobbyTest::EnterAs(login, backendOptions);
+        Runtime::Current().RunFor(0.5);
+    }
+
     static std::vector<bool> KeysInSlots() {
         std::vector<bool> keys;
         for (SceneObject* slot : Named("Keys").Children())

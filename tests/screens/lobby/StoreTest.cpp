@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/ui/Text.h"
 #include "screens/lobby/LobbyTest.h"
 #include "screens/store/Store_Popup.h"
 #include "server/records/CatalogueRecords.h"
@@ -58,14 +59,26 @@ TEST_F(StoreTest, APaidReceiptWithoutAReplyIsSentAgainAfterTheNextLogin) {
     EXPECT_TRUE(Drive("wait 1\nexpect /player/gem 180\n# shows: 180"));
 }
 
-TEST_F(StoreTest, TheCoinStoreKeepsItsAdCardWhenTheChargesAreUsedUp) {
+TEST_F(StoreTest, TheCoinStoreKeepsItsAdCardWhenTheChargesAreUsedUpAndShowsItDisabled) {
+    // The button's picture, and the colours of its label's outline and of its letters' feet.
+    const auto look = [] {
+        SceneObject& button = Named("ad_Button");
+        const TextStyle& label = button.GetComponentInChildren<Text>()->style;
+        return std::tuple(SpriteOf(button), label.outlineColor, label.bottomColor);
+    };
     EnterAs("guest");
-    ASSERT_TRUE(Drive("click coin"));
+    ASSERT_TRUE(Drive("click coin\nwait 2"));
+    const auto enabled = look();
+    EXPECT_EQ(std::get<0>(enabled), "UiButtonSmallOrange");
     for (int charge = 0; charge < 3; ++charge) {
-        ASSERT_TRUE(Drive("wait 2\nclick ad_Button\nwait 6\nclick Close_Button\nwait 1"));
+        ASSERT_TRUE(Drive("click ad_Button\nwait 6\nclick Close_Button\nwait 3"));
     }
     EXPECT_TRUE(Drive("expect /player/coin 4200\n# shows: Watch Ads"));
     EXPECT_FALSE(Drive("click ad_Button"));
+    const auto disabled = look();
+    EXPECT_EQ(std::get<0>(disabled), "UiButtonSmallGrey");
+    EXPECT_NE(std::get<1>(disabled), std::get<1>(enabled));
+    EXPECT_NE(std::get<2>(disabled), std::get<2>(enabled));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "drive/Driver.h"
 #include "framework/app/CoreServices.h"
 #include "platform/net/HttpClient.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Text.h"
 #include "server/player/DataMgr.h"
 #include "support/JourneyScript.h"
 #include "support/LevelJourneyTest.h"
@@ -39,7 +41,51 @@ protected:
         ADD_FAILURE() << "There is no such gem.";
         return {};
     }
+
+    /// What the slots named `prefix` 1 to 4 show: the level that opens one, "used", "chosen", or the price,
+    /// with "short" while the player cannot pay it.
+    static std::vector<std::string> Looks(std::string_view prefix) {
+        std::vector<std::string> looks;
+        for (int slot = 1; slot <= 4; ++slot) {
+            SceneObject& object = *Scene::Current().Find(fmt::format("{}{}", prefix, slot));
+            const auto shows = [&](std::string_view name) {
+                const SceneObject* part = object.Find(name);
+                return part && part->IsActiveInHierarchy();
+            };
+            const auto text = [&](std::string_view name) {
+                return object.Find(name)->GetComponent<Text>()->text;
+            };
+            if (shows("levelLock_Go")) {
+                looks.push_back(text("lock_Text"));
+            } else if (shows("used_Go")) {
+                looks.emplace_back("used");
+            } else if (shows("select_Go")) {
+                looks.emplace_back("chosen");
+            } else {
+                looks.push_back(text("cost_Text") + (shows("short_Go") ? " short" : ""));
+            }
+        }
+        return looks;
+    }
 };
+
+TEST_F(ItemUseTest, ASlotThatOpensLaterOneUsedUpAndOneTooDearLookApart) {
+    // The picks cost 300 coins or 20 gems, the Double Pick 500 or 35, and the Color Bomb opens at level 15.
+    LaunchAt(12, {}, "--set standin.backend.start_coins=600 --set standin.backend.start_gems=20");
+    ASSERT_TRUE(OpenLevelStart());
+    EXPECT_THAT(Looks("Item_Slot_"), ElementsAre("300", "300", "500", "Lv.15"));
+    ASSERT_TRUE(Drive("click Item_Slot_2"));
+    EXPECT_THAT(Looks("Item_Slot_"), ElementsAre("300", "chosen", "500 short", "Lv.15"));
+
+    ASSERT_TRUE(Drive("click Item_Slot_2\nclick Play_Button\nuntil ready"));
+    EXPECT_THAT(Looks("Booster_"), ElementsAre("20", "20", "35 short", "Lv.15"));
+    ASSERT_TRUE(Drive("click Booster_1"));
+    TapGem();
+    ASSERT_TRUE(Drive("until ready"));
+    EXPECT_THAT(Looks("Booster_"), ElementsAre("used", "20 short", "35 short", "Lv.15"));
+    CoreServices::Data()->User.SetReward(CurrencyType::Gem, 20);
+    EXPECT_THAT(Looks("Booster_"), ElementsAre("used", "20", "35 short", "Lv.15"));
+}
 
 TEST_F(ItemUseTest, EachBoosterIsChargedOnceAndCancellingIsFree) {
     LaunchAt(kAllUnlocked, {}, "--set standin.backend.start_gems=200");
@@ -100,6 +146,25 @@ TEST_F(ItemUseTest, TheBoosterOfAnAdvertisementUsesUpNoSlot) {
                          # hides: Booster
                          # shows: x1)"));
 }
+
+/// Whether the claim of the advertisement's reward reaches the ad-reward server.
+class AdBoosterTest : public ItemUseTest, public testing::WithParamInterface<bool> {};
+
+// The server counts the booster that it heard of, and the next one of the level is bought all the same.
+TEST_P(AdBoosterTest, TheBoosterOfAnAdvertisementCostsNoGems) {
+    LaunchAt(kAllUnlocked, {},
+             fmt::format("--set standin.backend.start_gems=30 --set 'standin.faults={}'",
+                         GetParam() ? "" : "requestAdReward drop"));
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("click adButton\nwait 6\nclick Close_Button\nuntil RunItem"));
+    TapGem();
+    ASSERT_TRUE(Drive("until ready\nexpect /ui [\"PlaySceneUi\"]\nexpect /player/gem 30"));
+    ASSERT_TRUE(Drive("click Booster_1"));
+    TapGem();
+    ASSERT_TRUE(Drive("until ready\nexpect /ui [\"PlaySceneUi\"]\nexpect /player/gem 10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClaimArrives, AdBoosterTest, testing::Bool());
 
 TEST_F(ItemUseTest, HammerAndDropperAreChargedOnceAndCancellingIsFree) {
     LaunchAt(kAllUnlocked);

@@ -5,7 +5,9 @@
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "screens/result/InGameResult_Popup.h"
+#include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
+#include "server/protocol/Packets.h"
 #include "support/LevelJourneyTest.h"
 
 namespace glacet {
@@ -65,28 +67,53 @@ TEST_F(LevelEndTest, TheClearAndTheFailPopupSellThePackage) {
     EXPECT_EQ(CoreServices::Data()->GetInGameItemCnt(kHammer), 9);
 }
 
-TEST_F(LevelEndTest, AResultThatIsRefusedOrLostLeavesTheSettingsAsTheWayOut) {
+TEST_F(LevelEndTest, AResultThatIsRefusedLeavesTheSettingsAsTheWayOut) {
     LaunchAt(3, FixtureLevel::WonByOneMove());
-    const auto playUntilTheResultIsSent = [this](const standin::Fault& fault) {
-        Backend().AddFault(fault);
-        ASSERT_TRUE(StartLevel());
-        ASSERT_TRUE(Drive("play\nuntil InGameResult\nwait 2"));
-    };
-    const auto leave = [] {
-        ASSERT_TRUE(Drive("expect /ui [\"PlaySceneUi\"]\nexpect /player/level 3"));
-        ASSERT_TRUE(QuitLevel());
-        ASSERT_TRUE(Drive("click Close_Button\nuntil LobbySceneUi 1"));
-    };
+    Backend().AddFault({.path = "ma_game_end",
+                        .kind = standin::Fault::Kind::Body,
+                        .times = 1,
+                        .body = R"({"return_code":7})"});
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(
+        Drive("play\nuntil InGameResult\nwait 2\nexpect /ui [\"PlaySceneUi\"]\nexpect /player/level 3"));
+    ASSERT_TRUE(QuitLevel());
+    EXPECT_TRUE(Drive("click Close_Button\nuntil LobbySceneUi 1"));
+}
 
-    playUntilTheResultIsSent({.path = "ma_game_end",
-                              .kind = standin::Fault::Kind::Body,
-                              .times = 1,
-                              .body = R"({"return_code":7})"});
-    leave();
+TEST_F(LevelEndTest, AResultThatWaitsGoesAheadOfTheNextRequestWhichFailsWithIt) {
+    LaunchAt(3, FixtureLevel::WonByOneMove());
+    ASSERT_EQ(Backend().AddFault("ma_game_end drop 3"), std::nullopt);
+    ASSERT_TRUE(StartLevel());
+    // The result is tried once more on the way to the map.
+    ASSERT_TRUE(Drive(R"(play
+                         until Message
+                         click No_Button
+                         until LobbySceneUi
+                         expect /ui ["LobbySceneUi"]
+                         expect /player/level 3)"));
 
-    playUntilTheResultIsSent({.path = "ma_game_end", .times = 1});
-    ASSERT_TRUE(Drive("# shows: Connection Failed\nclick Yes_Button"));
-    leave();
+    ASSERT_TRUE(Drive(R"(click Level_3
+                         until LevelStart
+                         click Play_Button
+                         until Message
+                         # shows: Connection Failed
+                         key Escape
+                         key Escape
+                         until LobbySceneUi
+                         expect /player/level 3)"));
+    EXPECT_EQ(Backend().Journal("game_start").size(), 1U);
+    EXPECT_EQ(Backend().Journal("game_end").size(), 3U);
+
+    CoreServices::Net()->Send(Protocols::CheckVersion());
+    EXPECT_TRUE(Drive("until LobbySceneUi\nexpect /player/level 4\nclick Level_4\nuntil LevelStart"));
+    std::vector<std::string> order;
+    for (const standin::Request& request : Backend().Journal()) {
+        const std::string script = request.path.substr(request.path.rfind('/') + 1);
+        if (script == "ma_game_end.php" || script == "ma_get_version.php") order.push_back(script);
+    }
+    // The title asked for the version first.
+    EXPECT_THAT(order, ElementsAre("ma_get_version.php", "ma_game_end.php", "ma_game_end.php",
+                                   "ma_game_end.php", "ma_game_end.php", "ma_get_version.php"));
 }
 
 TEST_F(LevelEndTest, AClearCountsAlsoWhenTheLevelIsLeftDuringItsResult) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
+#include "platform/ui/Text.h"
 #include "server/player/DataMgr.h"
 #include "support/LevelJourneyTest.h"
 
@@ -24,6 +25,27 @@ using testing::IsEmpty;
 
 class LevelFlowTest : public LevelJourneyTest {
 protected:
+    /// The gems that the level-start popup shows, each with its count, or that the board is played for.
+    using Goals = std::vector<std::pair<std::string, std::string>>;
+
+    static Goals ShownGoals(SceneObject& popup) {
+        Goals shown;
+        for (int n = 1; n <= 3; ++n) {
+            SceneObject* slot = popup.Find(fmt::format("MissionGoal_Slot_{}", n));
+            if (!slot->IsActiveInHierarchy()) continue;
+            shown.emplace_back(slot->Find("mission_image")->GetComponent<Image>()->sprite->name,
+                               slot->Find("Count")->GetComponent<Text>()->text);
+        }
+        return shown;
+    }
+
+    static Goals PlayedGoals() {
+        Goals played;
+        for (const Json& goal : StateAt("/board/goals"))
+            played.emplace_back(goal["type"], std::to_string(goal["total"].get<int>()));
+        return played;
+    }
+
     static bool IsRectangleShowing() {
         return CoreServices::AdvertisementManager()->IsAdsShowing(Ombrix::Ads::AdType::MREC);
     }
@@ -290,16 +312,44 @@ TEST_F(LevelFlowTest, ALevelWithSeveralKindsOfGoalShowsEach) {
                          # shows: 900)"));
 }
 
-TEST_F(LevelFlowTest, AColourToCollectIsShownOnlyOnceTheLevelHasDrawnIt) {
-    const auto pictureIn = [](const char* part) {
-        return Scene::Current().Find(part)->Find("mission_image")->GetComponent<Image>()->sprite->name;
-    };
-    LaunchAt(3);
+TEST_F(LevelFlowTest, TheTopBarKeepsEachGoalInItsPlaceAsItCounts) {
+    // The score comes before the colour: a colour's place among the colours is not its place among the goals.
+    LaunchAt(3, {.changes = R"({"mission": "1,4", "mission_param": "2"})"});
     ASSERT_TRUE(StartLevel());
-    EXPECT_EQ(pictureIn("Hud_InGame_Top"), StateAt("/board/goals/0/type"));
+    ASSERT_TRUE(Drive("play 4"));
+    const int left = StateAt("/board/goals/1/left");
+    ASSERT_LT(left, 900) << "no gem was collected";
 
-    ASSERT_TRUE(Drive("click setting_Button\nclick Quit_Button\nclick Retry_Button"));
-    EXPECT_EQ(pictureIn("LevelStart"), "CollectAnyGem");
+    SceneObject& bar = *Scene::Current().Find("Hud_InGame_Top");
+    EXPECT_TRUE(bar.Find("Mission_1")->Find("Caption")->IsActiveSelf());
+    SceneObject& color = *bar.Find("Mission_2");
+    EXPECT_EQ(color.Find("mission_image")->GetComponent<Image>()->sprite->name,
+              StateAt("/board/goals/1/type"));
+    EXPECT_EQ(color.Find("Count")->GetComponent<Text>()->text, std::to_string(left));
+}
+
+TEST_F(LevelFlowTest, TheGemsToCollectAreShownBeforeTheLevelAndAreThoseThatItIsPlayedFor) {
+    LaunchAt(3, {.goal = "collect r 30 b 20 y 10"});
+    for (int play = 0; play < 2; ++play) {
+        ASSERT_TRUE(play == 0 ? OpenLevelStart()
+                              : Drive("click setting_Button\nclick Quit_Button\nclick Retry_Button"));
+        SceneObject& popup = *Scene::Current().Find("LevelStart");
+        EXPECT_FALSE(popup.Find("Mission")->Find("mission_image")->IsActiveSelf());
+        const Goals shown = ShownGoals(popup);
+        EXPECT_THAT(shown, ElementsAre(testing::Pair(testing::StartsWith("G"), "30"),
+                                       testing::Pair(testing::_, "20"), testing::Pair(testing::_, "10")));
+        ASSERT_TRUE(Drive("click Play_Button\nuntil ready"));
+        EXPECT_EQ(PlayedGoals(), shown);
+    }
+}
+
+TEST_F(LevelFlowTest, AnotherKindOfGoalShowsItsPictureAndNoGems) {
+    LaunchAt(3, {.goal = "ice", .lastRows = {"~ . . . . . . ."}});
+    ASSERT_TRUE(OpenLevelStart());
+    SceneObject& popup = *Scene::Current().Find("LevelStart");
+    EXPECT_EQ(popup.Find("Mission")->Find("mission_image")->GetComponent<Image>()->sprite->name,
+              "I_IceBlock");
+    EXPECT_THAT(ShownGoals(popup), IsEmpty());
 }
 
 }  // namespace

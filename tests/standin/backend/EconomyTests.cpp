@@ -51,6 +51,23 @@ TEST_F(BackendEconomy, AWinPaysForEachNewStarAndKeepsTheBest) {
     EXPECT_NE(Code("ma_game_start.php", {{"gid", "3"}}), 0);
 }
 
+TEST_F(BackendEconomy, AResultSentAgainIsAnsweredAgainAndPaysNothingMore) {
+    const Json won = {{"gid", "1"}, {"result", "success"}, {"score", "2000"}};
+    const Json first = Win(1, 2000);
+    EXPECT_EQ(Data("ma_game_end.php", won), first);
+    EXPECT_EQ(Coins(), 3030);
+    EXPECT_NE(Code("ma_game_end.php", {{"gid", "1"}, {"result", "success"}, {"score", "3500"}}), 0);
+    EXPECT_NE(Code("ma_game_end.php", {{"gid", "1"}, {"result", "fail"}, {"score", "0"}}), 0);
+
+    Data("ma_game_start.php", {{"gid", "2"}});
+    const Json lost = {{"gid", "2"}, {"result", "fail"}, {"score", "0"}};
+    const Json loss = Data("ma_game_end.php", lost);
+    EXPECT_EQ(Data("ma_game_end.php", lost), loss);
+    EXPECT_EQ(loss["game_history"]["2"]["try_count"], "1");
+    // Only the last end is answered again.
+    EXPECT_NE(Code("ma_game_end.php", won), 0);
+}
+
 TEST_F(BackendEconomy, WhoeverWinsTheLastLevelStaysOnIt) {
     server->SetProgress({.level = kLastLevel});
     EXPECT_EQ(Win(kLastLevel, 1000)["member"]["game_level"], "20");
@@ -77,6 +94,7 @@ TEST_F(BackendEconomy, EachExchangeCostsWhatItsScreenSays) {
                  {"coin_item", "1", "", 20, 0},    {"coin_item", "3", "", 35, 0},
                  {"coin_item", "29", "", 40, 0},   {"item", "2", "", 19, 0},
                  {"move_package", "2", "", 14, 0}, {"gate", "1", "2", 6, 0}};
+    Data("ma_game_start.php", {{"gid", "1"}});
     for (const auto& exchange : cases) {
         SCOPED_TRACE(std::string(exchange.kind) + " " + exchange.target);
         server->SetProgress({.coins = 0, .gems = exchange.gems - 1});
@@ -97,7 +115,36 @@ TEST_F(BackendEconomy, EachExchangeCostsWhatItsScreenSays) {
     EXPECT_EQ(Gems(), 1000);
 }
 
+TEST_F(BackendEconomy, WhatIsForTheBoardNeedsALevelInPlay) {
+    server->SetProgress({.gems = 1000});
+    const auto refusals = [this] {
+        std::vector<int> codes;
+        for (const auto& [kind, target] :
+             {std::pair{"refill", "0"}, {"move_package", "2"}, {"coin_item", "1"}})
+            codes.push_back(Exchange(kind, target));
+        codes.push_back(Code("ma_use_item.php", {{"iid", "2"}}));
+        return codes;
+    };
+    const std::vector<int> notPlaying(4, 1103);
+    EXPECT_EQ(refusals(), notPlaying);
+    Data("ma_game_start.php", {{"gid", "1"}});
+    EXPECT_EQ(refusals(), std::vector<int>(4, 0));
+    Data("ma_game_end.php", {{"gid", "1"}, {"result", "fail"}, {"score", "0"}});
+    EXPECT_EQ(refusals(), notPlaying);
+    EXPECT_EQ(Gems(), 1000 - 5 - 14 - 20);
+}
+
+TEST_F(BackendEconomy, AGateOpensOnlyOnceTheLevelsBeforeItAreWon) {
+    server->SetProgress({.level = 15, .gems = 100});
+    ASSERT_EQ(Exchange("gate", "1", "3"), 0);
+    EXPECT_EQ(Code("ma_open_tbox.php", {{"tid", "2"}}), 1102);
+    Win(15, 2000);
+    EXPECT_EQ(Data("ma_open_tbox.php", {{"tid", "2"}})["tbox_open_data"]["target_box"], "2");
+    EXPECT_EQ(Gems(), 91);
+}
+
 TEST_F(BackendEconomy, ItemsRunOut) {
+    Data("ma_game_start.php", {{"gid", "1"}});
     for (const int left : {2, 1, 0}) EXPECT_EQ(Data("ma_use_item.php", {{"iid", "2"}})["left_count"], left);
     EXPECT_NE(Code("ma_use_item.php", {{"iid", "2"}}), 0);
 }
@@ -189,6 +236,7 @@ TEST_F(BackendEconomy, AnAdClaimCreditsTheCataloguesRewardWhileChargesLast) {
     EXPECT_EQ(claim(coins), 200);
     EXPECT_EQ(claim(offer("17")), 400);
 
+    Data("ma_game_start.php", {{"gid", "1"}});
     EXPECT_EQ(claim(offer("7")), 200);
     EXPECT_EQ(Exchange("coin_item", "2"), 0);
     EXPECT_EQ(Gems(), 50);

@@ -65,6 +65,7 @@ TEST_F(BackendServers, AFaultStrikesAsOftenAsItSaysAndOnlySomeLetTheRequestThrou
                  {"rubbish", 200, true, 0},
                  {"cut", 200, false, 5},
                  {"lose", 0, false, 5}};
+    Data("ma_game_start.php", {{"gid", "1"}});
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.word);
         server->SetProgress({.gems = 50});
@@ -140,7 +141,8 @@ TEST_F(BackendServers, NoScriptFailsOnFieldsOfTheWrongKind) {
             EXPECT_EQ(Post(fmt::format("{}.php", script), fields).status, 200) << script << " " << odd;
         }
     }
-    EXPECT_EQ(Coins(), 3000);
+    // With a friend's gift of 100.
+    EXPECT_EQ(Coins(), 3100);
     EXPECT_EQ(Gems(), 50);
 }
 

@@ -60,23 +60,25 @@ TEST_F(BackendSocial, ARankingHoldsThoseWhoWonTheLevel) {
     EXPECT_EQ(ranks["20"].size(), 3);
 }
 
-TEST_F(BackendSocial, GiftsArriveOnceAndPleasStayUntilAnswered) {
-    EXPECT_EQ(MessageTypes().size(), 7);
+// The client answers no gift, so a gift is credited as it is sent, and told of at every login.
+TEST_F(BackendSocial, GiftsAreCreditedOnceAndEveryMessageStaysUntilAnswered) {
     using Types = std::multiset<std::string>;
-    const Types pleas = {"key_request", "key_request", "request", "request", "normal"};
-    EXPECT_EQ(MessageTypes(), pleas);
+    const Types all = {"key_request", "key_request", "request", "request", "coin", "response", "normal"};
+    EXPECT_EQ(Coins(), 3100);
+    EXPECT_EQ(MessageTypes(), all);
+    EXPECT_EQ(MessageTypes(), all);
     EXPECT_EQ(Coins(), 3100);
 
     EXPECT_NE(
         Code("m_send_gift.php", {{"sendtype", "request"}, {"recvURL", Backend::CancelledAppRequestResult()}}),
         0);
-    EXPECT_EQ(MessageTypes(), pleas);
+    EXPECT_EQ(MessageTypes(), all);
 
     // Alexander asked for a life and so gets one; Anna did not, and so is asked.
     Data("m_send_gift.php",
          {{"sendtype", "request"}, {"recvURL", Backend::AppRequestResult({alexander, anna})}});
     Data("m_key_send2.php", {{"serialized", anna + "=3&10150000000004=2"}});
-    EXPECT_EQ(MessageTypes(), (Types{"request", "normal", "response"}));
+    EXPECT_EQ(MessageTypes(), (Types{"request", "normal", "coin", "response", "response"}));
 }
 
 TEST_F(BackendSocial, EachFriendSendsOneKeyForTheGateAtHand) {
@@ -95,7 +97,7 @@ TEST_F(BackendSocial, AFriendBonusComesEveryThirtyHours) {
     EXPECT_NE(collect().find(R"(<GLACET error="0" collect_reward="46"/>)"), std::string::npos);
     now += 107'999;
     EXPECT_NE(collect().find(R"(collect_reward="0")"), std::string::npos);
-    EXPECT_EQ(Coins(), 3046);
+    EXPECT_EQ(Coins(), 3146);
     EXPECT_EQ(UserData()["friends"][anna]["waiting"], "1");
     ++now;
     EXPECT_NE(collect().find(R"(collect_reward="46")"), std::string::npos);

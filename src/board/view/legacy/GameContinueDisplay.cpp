@@ -20,12 +20,21 @@ constexpr std::string_view kPopupOut = "ingame_popup_out";
 constexpr double kClosingSeconds = 1;
 constexpr double kGameOverSeconds = 2;
 
+/// A template may lack the animation, and then the popup just stands there.
+void PlayClip(SceneObject* popup, std::string_view clip) {
+    if (Animator* animator = popup ? popup->GetComponent<Animator>() : nullptr) animator->Play(clip);
+}
+
 SceneObject* ShowPopup(const std::string& name, std::string_view parent) {
     SceneObject* popup = Instantiate("Prefabs/OlderUI/" + name, Scene::Current().Find(parent));
     if (!popup) return nullptr;
     popup->SetWorldPosition(kPopupPosition);
-    popup->GetComponent<Animator>()->Play(kPopupIn);
+    PlayClip(popup, kPopupIn);
     return popup;
+}
+
+SceneObject* Child(SceneObject* popup, std::string_view name) {
+    return popup ? popup->Find(name) : nullptr;
 }
 
 std::string_view ContinuePriceKey() {
@@ -46,7 +55,7 @@ void GameContinueDisplay::playEffect(std::string msg) {
     Destroy(_continuePopup);
     if (_msg == "FAIL_MOVE") {
         _continuePopup = ShowPopup("SORRY_POPUP01", "ContinuePopup");
-        if (_continuePopup) _continuePopup->Find("9_txt")->SetActive(true);
+        if (SceneObject* nine = Child(_continuePopup, "9_txt")) nine->SetActive(true);
     } else if (_msg == "FAIL_BOMB") {
         _continuePopup = ShowPopup("SORRY_POPUP02", "ContinuePopup");
     }
@@ -58,7 +67,9 @@ void GameContinueDisplay::startCount() {
     PlaySound(SOUND_TYPE::COUNT_DOWN);
     if (--_count < 0) return OutMessage(false, 0);
 
-    _continuePopup->Find("number_txt")->GetComponentInChildren<Text>()->text = std::to_string(_count);
+    const SceneObject* number = Child(_continuePopup, "number_txt");
+    if (Text* text = number ? number->GetComponentInChildren<Text>() : nullptr)
+        text->text = std::to_string(_count);
     _nextCount.Stop();
     _nextCount = After(this, Seconds(1), [this] { startCount(); });
 }
@@ -100,11 +111,12 @@ void GameContinueDisplay::StopCount() {
 }
 
 void GameContinueDisplay::PlayOnContinuePopup(std::string_view clip) const {
-    if (_continuePopup) _continuePopup->GetComponent<Animator>()->Play(clip);
+    PlayClip(_continuePopup, clip);
 }
 
 void GameContinueDisplay::DestroyContinuePopupLater() const {
     SceneObject* popup = _continuePopup;
+    if (!popup) return;
     After(popup, Seconds(kClosingSeconds), [popup] { popup->Destroy(); });
 }
 

@@ -34,7 +34,7 @@ void PlayState::Enter() {
     uiParam->extraMove = param->extraMove;
     SceneUiUiParam = uiParam;
 
-    StartCoroutine(_engine->LoadLevel(*param->levelData, param->extraMove));
+    StartCoroutine(_engine->LoadLevel(*param->levelData, param->extraMove, param->collectColors));
 }
 
 void PlayState::Exit() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/engine/IEngineLog.h"
@@ -23,6 +24,8 @@ public:
         /// The ids of the boosters chosen before the level.
         std::vector<int> magicItems;
         int extraMove = 0;
+        /// Those that the player was shown for the collect goal.
+        std::vector<std::string> collectColors;
     };
 
     class EngineLog final : public IEngineLog {

@@ -5,6 +5,14 @@
 #include "platform/ui/Text.h"
 
 namespace glacet {
+namespace {
+
+void Relabel(SceneObject* button, const std::string& label) {
+    if (label.empty()) return;
+    if (auto* text = button->GetComponentInChildren<Text>()) text->text = label;
+}
+
+}  // namespace
 
 void Message_Popup::AskToSwitchAccounts(Action<> yesCallback) {
     MessageParam param;
@@ -17,6 +25,8 @@ void Message_Popup::Init() {
     if (const auto* param = GetParam<MessageParam>()) {
         if (!param->title.empty()) Element<Text>("Title_Text")->text = param->title;
         Element<Text>("Msg_Text")->text = param->msg;
+        Relabel(Element<SceneObject>("Yes_Button"), param->yesLabel);
+        Relabel(Element<SceneObject>("No_Button"), param->noLabel);
     }
     OnClick("Yes_Button", [this] { Answer(&MessageParam::yesCallback); });
     OnClick("No_Button", [this] { Answer(&MessageParam::noCallback); });

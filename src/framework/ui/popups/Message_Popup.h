@@ -14,6 +14,9 @@ public:
         /// While it is empty, the template's title stays.
         std::string title;
         std::string msg;
+        /// While they are empty, the template's labels stay.
+        std::string yesLabel;
+        std::string noLabel;
         Action<> yesCallback;
         Action<> noCallback;
     };

@@ -28,11 +28,16 @@ void AppleLoginUI::Show(Action<> fb, Action<> apple, Action<> guest, Action<> cl
     _onApple = std::move(apple);
     _onGuest = std::move(guest);
     _onClose = std::move(close);
-    _appleButton->Object().SetActive(AppleLoginMgr::Instance()->IsActive());
+    // A panel may lack any of its parts; what it has still works.
+    const AppleLoginMgr* manager = AppleLoginMgr::Instance();
+    if (_appleButton) _appleButton->Object().SetActive(manager && manager->IsActive());
     Object().SetActive(true);
-    _titleText->text = "Choose an account";
-    _descText->text =
-        "If you play as a Guest, you will lose \nyour data when changing devices \nor reinstalling the game.";
+    if (_titleText) _titleText->text = "Choose an account";
+    if (_descText) {
+        _descText->text =
+            "If you play as a Guest, you will lose \nyour data when changing devices \nor reinstalling the "
+            "game.";
+    }
     _isShow = true;
 }
 

@@ -42,6 +42,27 @@ std::int64_t Win(World& world, Account& account, std::int64_t gid, std::int64_t 
     return reward;
 }
 
+Json EndReply(World& world, Account& account, std::int64_t reward) {
+    return {{"member", MemberRecord(world, account)},
+            {"game_history", GameHistory(world, account)},
+            {"key_sender", KeySenders(world, account)},
+            {"reward_coin", reward}};
+}
+
+/// The coins of the last game's end, if this is the result that ended it.
+std::optional<std::int64_t> RewardOfLastEnd(World& world, const Account& account, std::int64_t gid,
+                                            const std::string& result, std::int64_t score) {
+    return world.database.Number(
+        "SELECT reward FROM game_end WHERE mid = ? AND gid = ? AND result = ? AND score = ?",
+        {account.mid, gid, result, score});
+}
+
+void RememberEnd(World& world, const Account& account, std::int64_t gid, const std::string& result,
+                 std::int64_t score, std::int64_t reward) {
+    world.database.Run("INSERT OR REPLACE INTO game_end VALUES (?, ?, ?, ?, ?)",
+                       {account.mid, gid, result, score, reward});
+}
+
 }  // namespace
 
 Json StartGame(World& world, const Json& packet, Account& account) {
@@ -62,22 +83,27 @@ Json EndGame(World& world, const Json& packet, Account& account) {
     const std::string result = Text(packet, "result");
     Require((result == "success" || result == "fail") && score >= 0 && score <= INT_MAX, Code::BadRequest,
             "That is no result.");
+    // The client sends a result again when it has not heard the answer, which it gets again unpaid.
+    if (gid != account.playing) {
+        if (const auto reward = RewardOfLastEnd(world, account, gid, result, score)) {
+            return EndReply(world, account, *reward);
+        }
+    }
     Require(gid != 0 && gid == account.playing, Code::NotPlaying, "That level was not started.");
     account.playing = 0;
 
-    std::int64_t reward = 0;
-    if (result == "success") {
-        reward = Win(world, account, gid, score);
-    } else {
-        account.RecordLoss(gid);
-    }
-    return {{"member", MemberRecord(world, account)},
-            {"game_history", GameHistory(world, account)},
-            {"key_sender", KeySenders(world, account)},
-            {"reward_coin", reward}};
+    const std::int64_t reward = result == "success" ? Win(world, account, gid, score) : 0;
+    if (result != "success") account.RecordLoss(gid);
+    RememberEnd(world, account, gid, result, score, reward);
+    return EndReply(world, account, reward);
+}
+
+void RequirePlaying(const Account& account) {
+    Require(account.playing != 0, Code::NotPlaying, "No level is being played.");
 }
 
 Json UseItem(World& world, const Json& packet, Account& account) {
+    RequirePlaying(account);
     const std::int64_t left = account.TakeItem(Integer(packet, "iid"));
     return {{"member", MemberRecord(world, account)}, {"left_count", left}};
 }
@@ -89,6 +115,8 @@ Json OpenGate(World& world, const Json& packet, Account& account) {
 
     // A gate that is open already is reported again, for the client may have missed the first reply.
     if (!account.IsGateOpen(gate)) {
+        Require(account.level > Integer(box, "level_requirement"), Code::Locked,
+                "The levels before the gate are not won yet.");
         const std::int64_t missing = kKeysPerGate - account.KeyCount(gate - 1);
         Require(account.spareKeys >= missing, Code::TooFewKeys, "Not enough keys.");
         account.spareKeys -= missing;

@@ -104,6 +104,7 @@ Json LogIn(World& world, const Json& packet) {
         account = Account::Create(world, envelope.provider, envelope.identifier);
         account->Save();
         Welcome(world, *account);
+        account->Save();
     }
     if (envelope.provider == Provider::Apple) account->Trust(envelope.device);
     world.lastLogin = account->mid;
@@ -116,7 +117,7 @@ Json LogIn(World& world, const Json& packet) {
 }
 
 Json GetUserData(World& world, const Json&, Account& account) {
-    // These two may credit the account, so they come before the records are written.
+    // Waiting may earn a key, so this comes before the records are written.
     Json data = SocialData(world, account);
     data["free_key_waiting_time"] = SettleFreeKey(world, account);
 

@@ -30,6 +30,8 @@ Outcome Withdraw(World& world, const Json& packet);
 // LevelScripts.cpp
 Json StartGame(World& world, const Json& packet, Account& account);
 Json EndGame(World& world, const Json& packet, Account& account);
+/// Extra moves, continues and the items and boosters used on the board are for the level being played.
+void RequirePlaying(const Account& account);
 Json UseItem(World& world, const Json& packet, Account& account);
 Json OpenGate(World& world, const Json& packet, Account& account);
 Json CheckFreeKey(World& world, const Json& packet, Account& account);
@@ -41,10 +43,10 @@ Json ExchangeGems(World& world, const Json& packet, Account& account);
 Json BuyJewels(World& world, const Json& packet, Account& account);
 
 // SocialScripts.cpp
-/// Puts the friends' first messages into a new account.
-void Welcome(World& world, const Account& account);
-/// The friends, ranks and messages of the user data. Gifts are credited as they are delivered, once.
-Json SocialData(World& world, Account& account);
+/// Puts the friends' first messages, and the coins of their gifts, into a new account.
+void Welcome(World& world, Account& account);
+/// The friends, ranks and messages of the user data. A message stays until it is answered.
+Json SocialData(World& world, const Account& account);
 Json SendGift(World& world, const Json& packet, Account& account);
 Json RequestKeys(World& world, const Json& packet, Account& account);
 Json SendKeys(World& world, const Json& packet, Account& account);

@@ -83,15 +83,18 @@ Json ExchangeGems(World& world, const Json& packet, Account& account) {
     if (kind == "coin") {
         BuyCoins(world, account, target);
     } else if (kind == "move_package") {
+        RequirePlaying(account);
         BuyContinue(world, account, target);
     } else if (kind == "item") {
         BuyItem(world, account, target);
     } else if (kind == "coin_item") {
+        RequirePlaying(account);
         BuyBooster(world, account, target);
     } else if (kind == "gate") {
         BuyKeys(account, Integer(packet, "target_count"));
     } else {
         Require(kind == "refill", Code::BadRequest, "Unknown exchange.");
+        RequirePlaying(account);
         account.PayGems(kFiveMovesPrice);
     }
     Json data = Holdings(world, account);

@@ -22,9 +22,12 @@ std::vector<Person> FriendsOf(const World& world, const Account& account) {
     return account.provider == Provider::Facebook ? Friends(world) : std::vector<Person>();
 }
 
-void Post(World& world, const Account& account, std::string_view sender, std::string_view type,
+/// A gift of coins is in the balance as soon as it is sent, for the message that tells of it asks nothing of
+/// the player.
+void Post(World& world, Account& account, std::string_view sender, std::string_view type,
           std::int64_t box = 0) {
     world.database.Run("INSERT INTO message VALUES (?, ?, ?, ?)", {account.mid, sender, type, box});
+    if (type == "coin") account.coins += kGiftCoins;
 }
 
 /// Removes the sender's messages of that type, and tells whether there were any.
@@ -53,7 +56,7 @@ std::vector<Person> Recipients(const World& world, const Json& packet, const Acc
     return recipients;
 }
 
-Json DeliverMessages(World& world, Account& account) {
+Json DeliverMessages(World& world, const Account& account) {
     Json messages = Json::array();
     for (const Row& row : world.database.Rows(
              "SELECT sender, type, box FROM message WHERE mid = ? ORDER BY rowid", {account.mid})) {
@@ -67,9 +70,6 @@ Json DeliverMessages(World& world, Account& account) {
                         {"fb_fname", sender->firstName},
                         {"fb_imgsrc", PortraitUrl(world, *sender)}};
         if (type == "key_request") message["target_box"] = row.texts[2];
-        if (type == "coin") account.coins += kGiftCoins;
-        // The client never answers these two, so they would otherwise come back at every login.
-        if (type == "coin" || type == "response") Dismiss(world, account, sender->id, type);
         messages.push_back(std::move(message));
     }
     return messages;
@@ -102,14 +102,14 @@ Json Ranks(World& world, const Account& account, std::vector<Person> friends) {
 
 }  // namespace
 
-void Welcome(World& world, const Account& account) {
+void Welcome(World& world, Account& account) {
     const std::vector<Person> friends = FriendsOf(world, account);
     for (std::size_t index = 0; index < std::min(friends.size(), std::size(kFirstMessages)); ++index) {
         Post(world, account, friends[index].id, kFirstMessages[index], StageOf(friends[index].level) + 1);
     }
 }
 
-Json SocialData(World& world, Account& account) {
+Json SocialData(World& world, const Account& account) {
     const std::vector<Person> friends = FriendsOf(world, account);
     Json messages = DeliverMessages(world, account);
     Json members;

@@ -29,6 +29,8 @@ CREATE TABLE IF NOT EXISTS trusted_device (
 CREATE TABLE IF NOT EXISTS level_result (
     mid INT REFERENCES account ON DELETE CASCADE, gid INT, best_score INT, stars INT, tries INT, played INT,
     UNIQUE (mid, gid));
+CREATE TABLE IF NOT EXISTS game_end (
+    mid INTEGER PRIMARY KEY REFERENCES account ON DELETE CASCADE, gid INT, result TEXT, score INT, reward INT);
 CREATE TABLE IF NOT EXISTS item (
     mid INT REFERENCES account ON DELETE CASCADE, iid INT, count INT, PRIMARY KEY (mid, iid)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS stage_key (mid INT REFERENCES account ON DELETE CASCADE, stage INT, sender TEXT);
