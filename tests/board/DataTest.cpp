@@ -7,6 +7,7 @@
 #include "board/data/InGameItemData.h"
 #include "board/data/ItemData.h"
 #include "board/data/ItemDataManager.h"
+#include "board/data/LevelCheck.h"
 #include "board/data/Shop.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
@@ -146,7 +147,10 @@ TEST_F(BoardData, ARecordThatCannotMakeABoardIsRefusedBeforeAnythingIsBuilt) {
         {&LevelData::map_data, map("R:2:0", "R:two:0"), R"("R:two:0" at row 23, column 1)"},
         {&LevelData::map_data, map("R:2:0", "G3:2"), R"("G3:2")"},
         {&LevelData::map_data, map("Bomb_G3", "Bomb_G9"), "C_HorizontalBomb_G9"},
-        {&LevelData::map_data, map("O_Rock", "O_Kraken"), "O_Kraken"}};
+        {&LevelData::map_data, map("O_Rock", "O_Kraken"), "O_Kraken"},
+        {&LevelData::map_data, map("C_HorizontalBomb_G3", "O_Tire"), R"(gem layer cannot hold "O_Tire")"},
+        {&LevelData::map_data, map("C_HorizontalBomb_G3", "M_ColorBomb"), R"(cannot hold "M_ColorBomb")"},
+        {&LevelData::map_data, map("C_HorizontalBomb_G3", "I_IceBlock:1:0"), R"(cannot hold "I_IceBlock)"}};
 
     const std::size_t objects = Scene::Current().ObjectCount();
     for (const Case& test : cases) {
@@ -162,6 +166,59 @@ TEST_F(BoardData, ARecordThatCannotMakeABoardIsRefusedBeforeAnythingIsBuilt) {
 
     Load(good);
     EXPECT_TRUE(engine->IsWaitingForTap());
+}
+
+TEST_F(BoardData, ACatalogueIsRefusedWhenItLacksAPieceThatPlayCanBringAbout) {
+    const std::vector<BlockData> shipped = Catalogues::Load().pieces;
+    EXPECT_EQ(FindCatalogueFault(shipped), std::nullopt);
+
+    struct Case {
+        std::vector<std::string_view> leftOut;
+        std::string_view fault;
+    };
+    // No fault means that the catalogue is taken: a level that needs what it lacks is refused as it loads.
+    const std::vector<Case> cases{{{"G4"}, R"(lacks "G4")"},
+                                  {{"C_CrucifyBomb"}, R"(lacks "C_CrucifyBomb")"},
+                                  {{"CC_CombineWildCross"}, R"(lacks "CC_CombineWildCross")"},
+                                  {{"M_DoublePick"}, R"(lacks "M_DoublePick")"},
+                                  {{"B"}, R"(lacks "B")"},
+                                  {{"O_WW"}, R"(lacks "O_WW", which "O_Sewer" brings)"},
+                                  {{"O_WW", "O_Sewer"}, ""},
+                                  {{"O_Rock"}, ""}};
+    for (const Case& test : cases) {
+        std::vector<BlockData> pieces = shipped;
+        std::erase_if(pieces, [&](const BlockData& piece) {
+            return std::ranges::find(test.leftOut, piece.gem_type) != test.leftOut.end();
+        });
+        const std::optional<std::string> fault = FindCatalogueFault(pieces);
+        if (test.fault.empty()) {
+            EXPECT_EQ(fault, std::nullopt) << test.leftOut.front();
+        } else {
+            EXPECT_THAT(fault.value_or("taken"), HasSubstr(test.fault));
+        }
+    }
+
+    // As the catalogue of models leaves out a record that it cannot read.
+    std::vector<BlockData> unreadable = shipped;
+    std::ranges::find(unreadable, "G2", &BlockData::gem_type)->health = "strong";
+    EXPECT_THAT(FindCatalogueFault(unreadable).value_or("taken"), HasSubstr(R"(lacks "G2")"));
+}
+
+/// The catalogue of a server that has forgotten the waste water that a sewer spreads.
+class BoardWithoutWasteWater : public BoardTest {
+protected:
+    BoardWithoutWasteWater()
+        : BoardTest({}, [](Catalogues& catalogues) {
+              std::erase_if(catalogues.pieces,
+                            [](const BlockData& piece) { return piece.gem_type == "O_WW"; });
+          }) {}
+};
+
+TEST_F(BoardWithoutWasteWater, NoLevelIsPlayed) {
+    for (const std::string_view picture : {"D . r r", ". . r r"}) {
+        BeginLoading(MakeLevel("", picture));
+        EXPECT_THAT(engine->Refusal().value_or("accepted"), HasSubstr(R"(lacks "O_WW")")) << picture;
+    }
 }
 
 TEST_F(BoardData, TooFewColorsAreRefusedUnlessTheBoardIsTiny) {

@@ -1,4 +1,6 @@
+#include "framework/ui/title/GameTables.h"
 #include "platform/inject/Container.h"
+#include "platform/storage/Files.h"
 #include "server/AccountTest.h"
 #include "server/player/InGameContinueDataManager.h"
 #include "server/player/TimeMgr.h"
@@ -40,6 +42,29 @@ TEST_F(PlayerData, ALoginReplacesTheHistoriesAndKeepsWhatItDoesNotMention) {
 
     Load(R"({"member":{},"friends":{}})");
     EXPECT_TRUE(Data().Friends.empty());
+}
+
+TEST_F(PlayerData, APieceCatalogueThatPlayCouldNotGoOnWithIsRefusedAndTheOneBeforeItKept) {
+    Json pieces = ParseJson(Files::ReadText(DefaultAssetsDir() / "data/catalogue/ball.json").value()).value();
+    const auto store = [&](std::string_view firstName) {
+        pieces.begin()->at("item_name") = firstName;
+        const Json reply{{"return_code", 0}, {"return_data", {{"ball", pieces}}}};
+        StoreGameTables({1, "", NetStatusType::OK, reply.dump()}, Data());
+    };
+    store("Ruby");
+    const std::size_t stored = Data().BallDatas.size();
+    ASSERT_EQ(Data().BallDatas.front().item_name, "Ruby");
+
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if (piece->at("gem_type") == "M_ColorBomb") {
+            pieces.erase(piece);
+            break;
+        }
+    }
+    store("Garnet");
+    EXPECT_EQ(Data().BallDatas.front().item_name, "Ruby");
+    EXPECT_EQ(Data().BallDatas.size(), stored);
+    EXPECT_EQ(log.Count(R"(The piece catalogue is refused: the piece catalogue lacks "M_ColorBomb")"), 1);
 }
 
 TEST_F(PlayerData, StarsComeFromTheThresholdsAndAddUpByStage) {

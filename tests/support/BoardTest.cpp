@@ -55,7 +55,10 @@ int RecordedAudio::Count(std::string_view clipName) const {
     return static_cast<int>(std::ranges::count(played, clipName));
 }
 
-BoardTest::BoardTest(RuntimeOptions runtimeOptions) : RuntimeTest(std::move(runtimeOptions)) {
+BoardTest::BoardTest(RuntimeOptions runtimeOptions) : BoardTest(std::move(runtimeOptions), {}) {}
+
+BoardTest::BoardTest(RuntimeOptions runtimeOptions, std::function<void(Catalogues&)> edit)
+    : RuntimeTest(std::move(runtimeOptions)), _editCatalogues(std::move(edit)) {
     StartBoard();
 }
 
@@ -71,7 +74,9 @@ void BoardTest::StartBoard() {
     GLOBAL_QV->max_level = kLevelWithEverything;
     GameEngine::Flags->IsTutorial = false;
     engine = Instantiate(GameEngine::kTemplate)->GetComponent<GameEngine>();
-    Catalogues::Load().InitEngine(*engine, &audio);
+    Catalogues catalogues = Catalogues::Load();
+    if (_editCatalogues) _editCatalogues(catalogues);
+    catalogues.InitEngine(*engine, &audio);
     engine->onContinue = {this, [this](FailType reason) { failures.push_back(reason); }};
     engine->RxClearGame().Subscribe(
         this, [this](const GameEngine::GameClearInfo& info) { clears.push_back(info); });

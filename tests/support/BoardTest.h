@@ -13,9 +13,11 @@
 /// own. Colours are as written, but for those of a collect goal: see `ColorAt`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "board/data/Catalogues.h"
 #include "board/engine/GameEngine.h"
 #include "board/grid/GemContainer.h"
 #include "framework/services/IAudioController.h"
@@ -38,6 +40,8 @@ protected:
     using GameState = GameEngine::GameState;
 
     explicit BoardTest(RuntimeOptions runtimeOptions = {});
+    /// With the shipped catalogues as `edit` leaves them, such as a server might send.
+    BoardTest(RuntimeOptions runtimeOptions, std::function<void(Catalogues&)> edit);
     /// Fails the test if a sprite, a clip or a template was missing.
     void TearDown() override;
     /// Makes the engine; again after `Restart`.
@@ -83,6 +87,7 @@ protected:
     std::vector<GameEngine::GameClearInfo> clears;
 
 private:
+    std::function<void(Catalogues&)> _editCatalogues;
     std::size_t _endsSeen = 0;
 };
 

@@ -64,6 +64,9 @@ inline constexpr std::string_view OBSTACLE_WORN_TIRE = "O_Tire";
 inline constexpr std::string_view OBSTACLE_URCHIN = "O_Urchin";
 inline constexpr std::string_view OBSTACLE_IVY = "O_Ivy";
 
+/// The tools of the booster slots.
+inline constexpr std::array kBoosters{M_VERTICAL_PICK, M_HORIZONTAL_PICK, M_DOUBLE_PICK, M_COLOR_BOMB};
+
 /// The colours that reach the board. Orange does not: a layout's orange becomes pink.
 inline constexpr std::array kDrawableColors{NORMAL_RED,    NORMAL_GREEN,  NORMAL_BLUE, NORMAL_SKYBLUE,
                                             NORMAL_YELLOW, NORMAL_PURPLE, NORMAL_PINK};

@@ -1,10 +1,12 @@
 #include "board/data/LevelCheck.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <fmt/core.h>
 
+#include "board/data/BlockData.h"
 #include "board/data/GameModel.h"
 #include "board/data/GemDataManager.h"
 #include "board/data/GemType.h"
@@ -49,6 +51,12 @@ bool IsInCatalogue(std::string_view code) {
     return GemDataManager::getInstance().Has(code);
 }
 
+/// The codes of the gem layer that make a piece, beside the colours and the special gems. A code of
+/// another family (an obstacle, an ice layer, a booster) has no drawing of its own there.
+bool IsGemLayerPiece(std::string_view code) {
+    return IsSkip(code) || code == BRING_DOWN || code == OBSTACLE_COLOR;
+}
+
 Fault CheckFields(const LevelData& level) {
     const auto wrong = [](std::string_view field, std::string_view text, std::string_view expected) {
         return fmt::format(R"({} is "{}", not {})", field, text, expected);
@@ -74,15 +82,33 @@ Fault CheckFields(const LevelData& level) {
     return std::nullopt;
 }
 
-/// Play can bring these about on any board.
-Fault CheckCatalogue() {
-    const auto check = [](const auto& codes) -> Fault {
-        const auto missing = std::ranges::find_if_not(codes, IsInCatalogue);
+using HasPiece = std::function<bool(std::string_view)>;
+
+/// What a piece brings onto the board in play beside itself.
+struct Offspring {
+    std::string_view parent;
+    std::string_view child;
+};
+constexpr std::array kOffspring{Offspring{OBSTACLE_SEWER, OBSTACLE_WASTE_WATER}};
+
+/// Play can bring these about on any board: the colours that it draws, the special gems that matches and
+/// merges make, the chicks of a bring-down goal, the boosters' tools, and what the catalogue's pieces bring.
+Fault FindMissingPiece(const HasPiece& has) {
+    const auto check = [&](const auto& codes) -> Fault {
+        const auto missing = std::ranges::find_if_not(codes, has);
         return missing == codes.end() ? Fault() : fmt::format(R"(the piece catalogue lacks "{}")", *missing);
     };
     if (Fault fault = check(kDrawableColors)) return fault;
     if (Fault fault = check(kSpecialGems)) return fault;
-    return check(std::array{BRING_DOWN});
+    if (Fault fault = check(kBoosters)) return fault;
+    if (Fault fault = check(std::array{BRING_DOWN})) return fault;
+    for (const Offspring& offspring : kOffspring) {
+        if (has(offspring.parent) && !has(offspring.child)) {
+            return fmt::format(R"(the piece catalogue lacks "{}", which "{}" brings)", offspring.child,
+                               offspring.parent);
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsGemCell(const std::string& text) {
@@ -93,8 +119,10 @@ bool IsGemCell(const std::string& text) {
     if (!cell->color.empty() && cell->color != NORMAL_ORANGE && !Contains(kDrawableColors, cell->color))
         return false;
     if (IsColor(cell->code)) return true;
-    if (IsSpecial(cell->code) && !Contains(kSpecialGems, cell->code) &&
-        !Contains(kLayoutOnlySpecialGems, cell->code)) {
+    if (IsSpecial(cell->code)) {
+        if (!Contains(kSpecialGems, cell->code) && !Contains(kLayoutOnlySpecialGems, cell->code))
+            return false;
+    } else if (!IsGemLayerPiece(cell->code)) {
         return false;
     }
     return IsInCatalogue(cell->code);
@@ -147,7 +175,7 @@ Fault CheckPalette(const LevelData& level, const MapModel& map) {
 
 std::optional<std::string> FindLevelFault(const LevelData& level) {
     if (Fault fault = CheckFields(level)) return fault;
-    if (Fault fault = CheckCatalogue()) return fault;
+    if (Fault fault = FindMissingPiece(IsInCatalogue)) return fault;
 
     std::string grammarFault;
     const std::optional<MapModel> map = MapDataParser::ParsingMap(level.map_data, &grammarFault);
@@ -158,6 +186,15 @@ std::optional<std::string> FindLevelFault(const LevelData& level) {
     if (Fault fault = CheckLayer("gem", map->getAllGemLayer(), IsGemCell)) return fault;
     if (Fault fault = CheckLayer("obstacle", map->getAllObstacleLayer(), IsObstacleCell)) return fault;
     return CheckPalette(level, *map);
+}
+
+std::optional<std::string> FindCatalogueFault(std::span<const BlockData> pieces) {
+    // As the catalogue of models takes them: a record that cannot be read is left out.
+    std::set<std::string, std::less<>> codes;
+    for (const BlockData& piece : pieces) {
+        if (GemModel::From(piece)) codes.insert(piece.gem_type);
+    }
+    return FindMissingPiece([&](std::string_view code) { return codes.contains(code); });
 }
 
 }  // namespace glacet

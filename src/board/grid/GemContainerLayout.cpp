@@ -99,6 +99,12 @@ void DrawLayoutColors(Grid<LayoutCell>& map) {
     }
 }
 
+/// A single special gem written without a colour has its code for one, which no other piece shares: it
+/// joins no run, and goes off only when something hits it.
+std::string_view ColorOf(const LayoutCell& cell) {
+    return GEM_TYPE::IsSingleSpecial(cell.code) && cell.color.empty() ? cell.code : cell.color;
+}
+
 LayoutCell ReadCell(const std::string& text) {
     return LayoutCell::Parse(text).value_or(LayoutCell());
 }
@@ -151,8 +157,8 @@ void GemContainer::CreateMap(const GameModel& model, SceneObject* parent) {
         if (layout.code == LayoutCell::kNone) continue;
 
         const bool needsColor =
-            layout.code == LayoutCell::kRandom || (GEM_TYPE::IsSpecial(layout.code) && layout.color.empty());
-        CreateLayoutGem(cell, layout, needsColor ? DrawColorWithoutRun(cell) : layout.color);
+            layout.code == LayoutCell::kRandom || (GEM_TYPE::IsCompound(layout.code) && layout.color.empty());
+        CreateLayoutGem(cell, layout, needsColor ? DrawColorWithoutRun(cell) : ColorOf(layout));
         hasRun = hasRun || isStreak(cell.row, cell.col);
     }
     if (hasRun) reCreateMap();

@@ -5,8 +5,9 @@ namespace glacet {
 
 bool GemContainer::checkGem(std::string_view type, Cell cell, bool mustBeSwitchable) const {
     if (!cell.IsVisible() || _gemTypes[cell] != type) return false;
+    // A special gem's code stands as the colour of one that has none.
     if (type.empty() || GEM_TYPE::IsSkip(type) || type == GEM_TYPE::BRING_DOWN ||
-        type == GEM_TYPE::OBSTACLE_COLOR) {
+        type == GEM_TYPE::OBSTACLE_COLOR || GEM_TYPE::IsSpecial(type)) {
         return false;
     }
     // While the board is being built, a cell has its type before it has its piece.

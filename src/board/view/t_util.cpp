@@ -33,10 +33,13 @@ SceneObject* CreateAtBoardScale(std::string_view name, SceneObject* parent) {
 }
 
 void AddIdleAnimation(SceneObject& object, std::string_view name) {
+    // A bomb of a colour is drawn under its family's name and the colour; one without, under its code.
     const std::string_view family = name.substr(0, name.find('_'));
-    if (family == "Bomb") object.AddComponent<BlockAnim>(BlockType::Bomb);
-    if (family == "HorrizonBomb") object.AddComponent<BlockAnim>(BlockType::HorrizonBomb);
-    if (family == "CrucifyBomb") object.AddComponent<BlockAnim>(BlockType::CrucifyBomb);
+    if (family == "Bomb" || name == GEM_TYPE::VERTICAL_BOMB) object.AddComponent<BlockAnim>(BlockType::Bomb);
+    if (family == "HorrizonBomb" || name == GEM_TYPE::HORIZONTAL_BOMB)
+        object.AddComponent<BlockAnim>(BlockType::HorrizonBomb);
+    if (family == "CrucifyBomb" || name == GEM_TYPE::CRUCIFY_BOMB)
+        object.AddComponent<BlockAnim>(BlockType::CrucifyBomb);
     if (name == GEM_TYPE::OBSTACLE_JELLYFISH) object.AddComponent<ObsAnim>(ObsType::O_Jellyfish);
     if (name == GEM_TYPE::OBSTACLE_SHARK) object.AddComponent<ObsAnim>(ObsType::O_Shark);
 }

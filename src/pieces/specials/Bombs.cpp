@@ -10,7 +10,21 @@
 
 namespace glacet {
 
+namespace {
+
+std::string_view CodeOf(Lines lines) {
+    switch (lines) {
+        case Lines::Row: return GEM_TYPE::HORIZONTAL_BOMB;
+        case Lines::Column: return GEM_TYPE::VERTICAL_BOMB;
+        default: return GEM_TYPE::CRUCIFY_BOMB;
+    }
+}
+
+}  // namespace
+
 std::string BombSprite(Lines lines, std::string_view color) {
+    // A bomb without a colour of its own is drawn under its code.
+    if (!GEM_TYPE::IsColor(color)) return std::string(CodeOf(lines));
     const std::string_view prefix =
         lines == Lines::Row ? "HorrizonBomb_" : (lines == Lines::Column ? "Bomb_" : "CrucifyBomb_");
     return std::string(prefix).append(color);

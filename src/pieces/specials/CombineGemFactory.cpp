@@ -6,6 +6,7 @@
 #include "board/engine/GameEngine.h"
 #include "pieces/KindTable.h"
 #include "pieces/specials/Bombs.h"
+#include "pieces/specials/ColorClear.h"
 #include "pieces/specials/CombineWildcardBomb.h"
 #include "pieces/specials/LineCompounds.h"
 #include "pieces/specials/WildLineGem.h"
@@ -88,7 +89,10 @@ BaseGem* CombineGemFactory::createDoubleCombineGem(BaseGem* gem, BaseGem* gem2, 
     gem->clearObstacle();
     gem2->clearObstacle();
     const std::string& type = checkDoubleType(gem, gem2)->gem_type;
-    CompoundGem* compound = MakeCompound(type, row, col, (gem->getType() == WILDCARD ? gem2 : gem)->color);
+    // A wildcard takes its partner's colour, and a colour of the board from a partner without one.
+    const std::string& partnerColor = (gem->getType() == WILDCARD ? gem2 : gem)->color;
+    CompoundGem* compound =
+        MakeCompound(type, row, col, IsColor(partnerColor) ? partnerColor : DrawColor(*_obj.gemContainer));
     _obj.gem = gem;
     _obj.gem2 = gem2;
     compound->init(_obj);

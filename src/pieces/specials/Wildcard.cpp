@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/data/GemType.h"
 #include "board/data/SoundType.h"
 #include "board/engine/GameEngine.h"
 #include "framework/app/GLOBAL_QV.h"
@@ -30,7 +31,8 @@ void Wildcard::bombPop() {
     engine->HoldTurnFor(ColorClear::kSwirlSeconds, [this] { sehffleComplete(); });
     Unlist();
 
-    if (_color.empty()) _color = DrawColor(*_container);
+    // Without a colour, or with none from a bomb that has no colour of its own.
+    if (!GEM_TYPE::IsColor(_color)) _color = DrawColor(*_container);
     completeDestroyBomb();
     ColorClear{_color, centre, this}.Fire(engine, _factory);
     gemEventPopFunc();

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
 #include "pieces/PiecesTest.h"
 
 namespace glacet {
@@ -42,6 +44,13 @@ TEST_F(CompoundGemTest, OfThreeInAColumnTheLowerTwoMerge) {
     Load("b+ \n g| \n r-");
     EXPECT_EQ(CodeAt({15, 0}), COMBINE_HORIZONTAL_VERTICAL);
     EXPECT_EQ(CodeAt({14, 0}), CRUCIFY_BOMB);
+}
+
+TEST_F(CompoundGemTest, AWildcardMergedWithABombWithoutAColourTakesAColourOfThePalette) {
+    Load("? ? * | ? r");
+    const BaseGem* compound = GemAt({15, 2});
+    ASSERT_EQ(compound->getType(), COMBINE_WILD_VERTICAL);
+    EXPECT_THAT(engine->Gems().getColors(), testing::Contains(compound->color));
 }
 
 TEST_F(CompoundGemTest, TwoLineBombsClearTheColumnAndThenTheRowThatTheyFallTo) {

@@ -86,6 +86,28 @@ TEST_F(SingleGemTest, AWildcardInABlastClearsTheBombsColourAndFiresItsBombs) {
     EXPECT_FALSE(green->isDestroy);
 }
 
+TEST_F(SingleGemTest, ABombWrittenWithoutAColourHasItsCodeForOneAndGoesOffWhenHit) {
+    Load("r r | r r");
+    EXPECT_EQ(ColorAt({15, 2}), GEM_TYPE::VERTICAL_BOMB);
+    EXPECT_FALSE(engine->Gems().isStreak(15, 2));
+
+    Remember();
+    Hit({15, 2});
+    EXPECT_EQ(Gone(), Draw([](Cell cell) { return cell.col == 2; }));
+    Settle();
+}
+
+TEST_F(SingleGemTest, AWildcardInTheBlastOfABombWithoutAColourClearsAColourOfTheBoard) {
+    Load(R"(r g b
+            ? ? ? ? ? ? ?
+            - ? * ? ? ? ?)");
+    Remember();
+    Hit({15, 0});
+    Settle();
+    const std::string gone = Gone();
+    EXPECT_NE(gone.substr(0, gone.rfind('\n')).find('x'), std::string::npos) << "only the row went" << gone;
+}
+
 TEST_F(SingleGemTest, TheFinaleFiresEverySpecialGemAndNeverOwesMoves) {
     Load("moves 1 \n goal ice", R"(g++ ? b*- ? ** ? *
                                    ?

@@ -1,5 +1,7 @@
 #include "framework/ui/title/GameTables.h"
 
+#include "board/data/LevelCheck.h"
+#include "platform/core/Log.h"
 #include "server/player/DataMgr.h"
 #include "server/protocol/Results.h"
 
@@ -31,6 +33,16 @@ struct GameTables {
     void MapJson(JsonMap& map) { ForEach(map); }
 };
 
+/// A catalogue that play could not go on with is refused here, and the one before it kept. With none at all,
+/// every level is refused as it loads, which sends the player back to the map.
+void StorePieces(std::vector<BlockData> pieces, DataMgr& data) {
+    if (const std::optional<std::string> fault = FindCatalogueFault(pieces)) {
+        LogError("The piece catalogue is refused: {}", *fault);
+        return;
+    }
+    data.SetBallData(std::move(pieces));
+}
+
 }  // namespace
 
 std::vector<std::string> GameTableNames() {
@@ -44,7 +56,7 @@ void StoreGameTables(const NetResult& reply, DataMgr& data) {
     if (!read || !read->ReturnData) return;
     GameTables& tables = *read->ReturnData;
     if (tables.levels) data.SetGameData(std::move(*tables.levels));
-    if (tables.pieces) data.SetBallData(ValuesOf(std::move(*tables.pieces)));
+    if (tables.pieces) StorePieces(ValuesOf(std::move(*tables.pieces)), data);
     if (tables.items) data.SetItemData(ValuesOf(std::move(*tables.items)));
     if (tables.inGameItems) data.SetInGameItem(ValuesOf(std::move(*tables.inGameItems)));
     if (tables.starKeys) data.SetStarKey(std::move(*tables.starKeys));
