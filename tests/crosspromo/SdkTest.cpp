@@ -13,6 +13,7 @@ namespace glacet::Ombrix::CrossPromotion {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
@@ -105,6 +106,22 @@ TEST_F(SdkTest, ARequestCarriesItsParametersInOrderAndEncoded) {
     EXPECT_THAT(requests[1].query, MatchesRegex(common + "&ad_type=reward"));
     EXPECT_EQ(requests[2].Header("content-type"), "application/json");
     EXPECT_THAT(requests[2].body, MatchesRegex(R"(\{"device_model":.*"user_id":"[^"]+","ad_id":"301"\})"));
+}
+
+TEST_F(SdkTest, ASizeThatIsNotKnownYetIsReadAgainByTheNextRequest) {
+    Screen::Resize(0, 0);
+    CrossPromotionSdk::Initialize(kKey, false);
+    Screen::Resize(720, 1280);
+    CrossPromotionSdk::Load(AdType::Reward);
+    Screen::Resize(1280, 720);
+    CrossPromotionSdk::Load(AdType::Banner);
+    EXPECT_THAT(events->Take(), ElementsAre("Initialized", "Reward Loaded", "Banner Loaded"));
+
+    const auto requests = Backend().Journal("/v1/");
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_THAT(requests[0].query, HasSubstr("&screen_width=0&screen_height=0&"));
+    EXPECT_THAT(requests[1].query, HasSubstr("&screen_width=720&screen_height=1280&"));
+    EXPECT_THAT(requests[2].query, HasSubstr("&screen_width=720&screen_height=1280&"));
 }
 
 TEST_F(SdkTest, AFailedSessionIsHeardByEarlierListenersAndCanBeTriedAgain) {
