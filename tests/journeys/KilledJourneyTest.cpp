@@ -47,8 +47,16 @@ TEST_P(KilledJourney, LosesNothingThatTheServerHadConfirmed) {
 
         const DriverOutcome restarted = RunDriverProcess(folder.Path(), leg.options, logIn);
         ASSERT_EQ(restarted.exitStatus, 0) << last->line;
-        EXPECT_EQ(restarted.replies.back().at("player"), atKill.at("player"))
-            << "killed after: " << last->line;
+        const Json& player = restarted.replies.back().at("player");
+        if (std::ranges::count(atKill.at("ui"), Json("InGameResult")) == 0) {
+            EXPECT_EQ(player, atKill.at("player")) << "killed after: " << last->line;
+            continue;
+        }
+        // The level had ended, and its result was kept: whatever it earned has come at the restart.
+        for (const char* what : {"level", "coin", "gem"}) {
+            EXPECT_GE(player.at(what), atKill.at("player").at(what))
+                << what << ", killed after: " << last->line;
+        }
     }
 }
 

@@ -21,6 +21,9 @@ constexpr int kAnyVoice = -1;
 /// A real device takes no more than its buffer ahead of time, a fraction of a second even behind a sound
 /// server; one that plays nothing takes seconds of sound in a few milliseconds.
 constexpr double kMostSecondsAhead = 4;
+/// How long the device is watched. One that plays nothing shows itself in milliseconds; watched for hours, a
+/// real one whose clock runs a little fast against the system's would drift that far ahead too.
+constexpr double kSecondsWatched = 30;
 constexpr int kForEver = -1;
 
 int VoiceToReuse(int group) {
@@ -131,6 +134,7 @@ void AudioDevice::TimeBuffer(int size) {
     if (_secondsTaken == 0) _firstBuffer = now;
     _secondsTaken += static_cast<double>(size) / (kChannels * sizeof(std::int16_t) * kSampleRate);
     const std::chrono::duration<double> elapsed = now - _firstBuffer;
+    if (elapsed.count() > kSecondsWatched) return;
     if (_secondsTaken - elapsed.count() > kMostSecondsAhead) _isBottomless = true;
 }
 

@@ -58,6 +58,15 @@ void OfferRetry(const Outcome& outcome) {
     CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }
 
+Protocols::Game_End ResultOf(const Outcome& outcome) {
+    Protocols::Game_End request;
+    request.gid = std::to_string(outcome.Level);
+    request.result = outcome.isClear ? "success" : "fail";
+    request.result_reason = "";
+    request.score = std::to_string(outcome.score);
+    return request;
+}
+
 ResultOutbox::Answered WhenAnswered(const Outcome& outcome) {
     return {LevelFlow::PlayScreen(), [outcome](const NetResult* reply, bool isGetKey) {
                 if (!reply) return OfferRetry(outcome);
@@ -91,6 +100,9 @@ void InGameResult_Popup::Enter() {
     Element<Text>("Title_Text")->text = isClear ? "Great Job!" : "Game over";
     Element<Text>("Desc_Txt")->text =
         isClear ? fmt::format("You cleared the level {}", _param.Level) : "You ran out of moves..";
+    // Kept at once, so that a game ended while the popup shows still counts; it is sent when the popup
+    // closes.
+    Inject<ResultOutbox>().Keep(ResultOf(_param));
     StartCoroutine(CoCountdown());
 }
 
@@ -100,12 +112,7 @@ Routine InGameResult_Popup::CoCountdown() {
 }
 
 void InGameResult_Popup::Exit() {
-    Protocols::Game_End request;
-    request.gid = std::to_string(_param.Level);
-    request.result = _param.isClear ? "success" : "fail";
-    request.result_reason = "";
-    request.score = std::to_string(_param.score);
-    Inject<ResultOutbox>().Send(request, WhenAnswered(_param));
+    Inject<ResultOutbox>().Send(ResultOf(_param), WhenAnswered(_param));
 }
 
 bool InGameResult_Popup::IsCheckkeyReward(int statPoint) const {

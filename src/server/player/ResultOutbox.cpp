@@ -16,6 +16,11 @@ std::string StorageKey() {
     return "GameEnd_Unanswered_" + CoreServices::Data()->User.Mid;
 }
 
+/// How often in a row the result that waits has not gone through.
+std::string FailuresKey() {
+    return "GameEnd_Failures_" + CoreServices::Data()->User.Mid;
+}
+
 std::string CurrentIdentity() {
     const LoginKind kind = CurrentLoginKind();
     return fmt::format("{} {}", ProviderOf(kind), IdentifierOf(kind));
@@ -46,23 +51,43 @@ bool StoreResult(const NetResult& reply, int level) {
 
 }  // namespace
 
-void ResultOutbox::Send(const Protocols::Game_End& packet, Answered onAnswer) {
+void ResultOutbox::Keep(const Protocols::Game_End& packet) {
     const std::string storageKey = StorageKey();
+    const std::string text = DumpJson(packet.GetJObject());
+    if (Preferences().GetString(storageKey) == text) return;
     // Only a server that let a level start with a result unanswered can bring this about.
     if (Preferences().Has(storageKey)) LogWarning("ResultOutbox / An unanswered result is replaced");
-    Preferences().SetString(storageKey, DumpJson(packet.GetJObject()));
+    Preferences().SetString(storageKey, text);
+    Preferences().Delete(FailuresKey());
+    _lastAnswer.reset();
+}
+
+void ResultOutbox::Send(const Protocols::Game_End& packet, Answered onAnswer) {
+    Keep(packet);
     Resend(std::move(onAnswer));
 }
 
 void ResultOutbox::Resend(Answered onAnswer) {
     _onAnswer = std::move(onAnswer);
-    if (!SendWaiting()) std::exchange(_onAnswer, {})(nullptr, false);
+    if (SendWaiting()) return;
+    const bool isTaken = _lastAnswer && !Preferences().Has(StorageKey());
+    if (!isTaken) return std::exchange(_onAnswer, {})(nullptr, false);
+    const auto [reply, isGetKey] = *_lastAnswer;
+    std::exchange(_onAnswer, {})(&reply, isGetKey);
 }
 
 void ResultOutbox::SignIn() {
     _signedIn = CurrentIdentity();
-    CoreServices::Net()->PutFirstInLine(this, [this] { return SendWaiting(); });
+    CoreServices::Net()->PutFirstInLine(this, [this]() -> NetResultStream {
+        const bool holdsBack = HoldsBack();
+        NetResultStream waiting = SendWaiting();
+        return holdsBack ? waiting : nullptr;
+    });
     SendWaiting();
+}
+
+bool ResultOutbox::HoldsBack() const {
+    return Preferences().GetInt(FailuresKey()) < kMostFailuresAhead;
 }
 
 NetResultStream ResultOutbox::SendWaiting() {
@@ -91,12 +116,18 @@ NetResultStream ResultOutbox::SendWaiting() {
             return LogWarning("ResultOutbox / The result waits, for the reply cannot be read: {}",
                               reply.GetReturnCode());
         }
-        if (Preferences().GetString(storageKey) == stored) Preferences().Delete(storageKey);
+        if (Preferences().GetString(storageKey) == stored) {
+            Preferences().Delete(storageKey);
+            Preferences().Delete(FailuresKey());
+        }
         TakeReply(reply, level);
         relay->OnNext(reply);
     });
-    results->WhenCompleted(this, [this, relay] {
+    results->WhenCompleted(this, [this, relay, storageKey, stored] {
         _inFlight = nullptr;
+        if (Preferences().GetString(storageKey) == stored) {
+            Preferences().SetInt(FailuresKey(), Preferences().GetInt(FailuresKey()) + 1);
+        }
         // Still there unless the server has answered.
         std::exchange(_onAnswer, {})(nullptr, false);
         relay->OnCompleted();
@@ -106,6 +137,7 @@ NetResultStream ResultOutbox::SendWaiting() {
 
 void ResultOutbox::TakeReply(const NetResult& reply, int level) {
     const bool isGetKey = reply.IsSuccess() && StoreResult(reply, level);
+    _lastAnswer.emplace(reply, isGetKey);
     std::exchange(_onAnswer, {})(&reply, isGetKey);
     if (reply.IsSuccess()) _stored.Raise();
 }

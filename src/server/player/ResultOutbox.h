@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/reactive/Observable.h"
 #include "server/net/ISender.h"
@@ -22,13 +24,21 @@ public:
     /// success has been stored by then; the flag says whether the level earned its stage another key.
     using Answered = Action<const NetResult*, bool>;
 
+    /// Keeps the result, to be sent later, so that the end of the process meanwhile loses nothing.
+    void Keep(const Protocols::Game_End& packet);
     /// Keeps the result and sends it.
     void Send(const Protocols::Game_End& packet, Answered onAnswer);
-    /// Sends the result that waits, if there is one.
+    /// Sends the result that waits, if there is one. When none waits, because a request sent meanwhile took
+    /// it, `onAnswer` gets the reply that answered it.
     void Resend(Answered onAnswer = {});
 
-    /// After each login: what the account left unanswered is sent at once, and waits ahead of the rest.
+    /// After each login: what the account left unanswered is sent at once, and waits ahead of the rest. A
+    /// result that has failed `kMostFailuresAhead` times in a row holds nothing back any more, so that a
+    /// server which never takes it cannot stop the account from playing; it is still sent first, and at each
+    /// login, until the server answers it.
     void SignIn();
+
+    static constexpr int kMostFailuresAhead = 5;
 
     /// A result has been answered and stored.
     [[nodiscard]] Event<>& OnStored() { return _stored; }
@@ -37,12 +47,16 @@ private:
     /// Null when nothing waits. The stream gives the reply only if the server has taken the result.
     NetResultStream SendWaiting();
     void TakeReply(const NetResult& reply, int level);
+    /// Whether the next request has to wait for the result.
+    [[nodiscard]] bool HoldsBack() const;
 
     /// The account and the way of login that the last login confirmed.
     std::string _signedIn;
     std::shared_ptr<Subject<NetResult>> _inFlight;
     bool _isSending = false;
     Answered _onAnswer;
+    /// The reply that answered the last result, and whether it earned a key.
+    std::optional<std::pair<NetResult, bool>> _lastAnswer;
     Event<> _stored;
 };
 

@@ -4,9 +4,11 @@
 #include "framework/app/CoreServices.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
+#include "platform/storage/KeyValueStore.h"
 #include "screens/result/InGameResult_Popup.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
+#include "server/player/ResultOutbox.h"
 #include "server/protocol/Packets.h"
 #include "support/LevelJourneyTest.h"
 
@@ -114,6 +116,46 @@ TEST_F(LevelEndTest, AResultThatWaitsGoesAheadOfTheNextRequestWhichFailsWithIt) 
     // The title asked for the version first.
     EXPECT_THAT(order, ElementsAre("ma_get_version.php", "ma_game_end.php", "ma_game_end.php",
                                    "ma_game_end.php", "ma_game_end.php", "ma_get_version.php"));
+}
+
+TEST_F(LevelEndTest, AResultThatTheServerNeverTakesStopsHoldingBackTheRestAfterAFewTries) {
+    LaunchAt(3, FixtureLevel::WonByOneMove());
+    ASSERT_EQ(Backend().AddFault("ma_game_end 500"), std::nullopt);
+    ASSERT_TRUE(StartLevel());
+    // Sent as the popup closes, and once more on the way to the map.
+    ASSERT_TRUE(Drive("play\nuntil Message\nclick No_Button\nuntil LobbySceneUi"));
+    for (int tries = 3; tries <= ResultOutbox::kMostFailuresAhead; ++tries) {
+        ASSERT_TRUE(Drive(R"(click Level_3
+                             until LevelStart
+                             click Play_Button
+                             until Message
+                             key Escape
+                             key Escape
+                             until LobbySceneUi)"));
+    }
+    EXPECT_EQ(Backend().Journal("game_start").size(), 1U);
+
+    EXPECT_TRUE(Drive("click Level_3\nuntil LevelStart\nclick Play_Button\nuntil ready"));
+    EXPECT_EQ(Backend().Journal("game_start").size(), 2U);
+    EXPECT_EQ(Backend().Journal("game_end").size(), ResultOutbox::kMostFailuresAhead + 1U);
+}
+
+TEST_F(LevelEndTest, RetryGoesOnToTheClearOnceARequestSentMeanwhileHasTakenTheResult) {
+    LaunchAt(3, FixtureLevel::WonByOneMove());
+    ASSERT_EQ(Backend().AddFault("ma_game_end drop 1"), std::nullopt);
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("play\nuntil Message"));
+    CoreServices::Net()->Send(Protocols::CheckVersion());
+    EXPECT_TRUE(Drive("wait 1\nclick Yes_Button\nuntil LevelClear\nexpect /player/level 4"));
+    EXPECT_EQ(Backend().Journal("game_end").size(), 2U);
+}
+
+TEST_F(LevelEndTest, TheResultIsKeptFromTheMomentThatItsPopupOpens) {
+    LaunchAt(3, FixtureLevel::WonByOneMove());
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(Drive("play\nuntil InGameResult"));
+    EXPECT_EQ(Backend().Journal("game_end").size(), 0U);
+    EXPECT_TRUE(Preferences().Has("GameEnd_Unanswered_" + CoreServices::Data()->User.Mid));
 }
 
 TEST_F(LevelEndTest, AClearCountsAlsoWhenTheLevelIsLeftDuringItsResult) {
