@@ -1,3 +1,7 @@
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "framework/app/AnalyticsEvents.h"
 #include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"
@@ -27,6 +31,18 @@ protected:
         for (const auto& member : packet.items()) keys.push_back(member.key());
         keys.erase(keys.begin(), std::ranges::find(keys, "zip") + 1);
         return keys;
+    }
+
+    /// Launches with each set of options in turn and logs in, and counts the receipts that each login sends
+    /// again. The player did not ask for them, and is not told when they fail.
+    void ExpectReceiptsAtLogins(std::initializer_list<std::pair<const char*, std::size_t>> launches,
+                                std::string_view fault) {
+        for (const auto& [options, requests] : launches) {
+            Launch(options);
+            ASSERT_TRUE(LogIn("guest"));
+            EXPECT_TRUE(Drive("wait 1\nexpect /ui [\"LobbySceneUi\"]")) << fault;
+            EXPECT_EQ(RequestsTo("buy_jewel"), requests) << fault;
+        }
     }
 
     std::vector<bool> verdicts;
@@ -61,14 +77,7 @@ TEST_F(Purchase, AnUnansweredReceiptIsSentAgainUntilItIsAnsweredAndCreditedOnce)
         ASSERT_TRUE(Drive("click Buy_Button"));
         EXPECT_EQ(StateAt("/player/gem"), gems);
 
-        for (const auto& [options, requests] :
-             {std::pair{"--set 'standin.faults=buy_jewel 500'", 1U}, std::pair{"", 1U}, std::pair{"", 0U}}) {
-            Launch(options);
-            ASSERT_TRUE(LogIn("guest"));
-            // The player did not ask for it, and is not told when it fails again.
-            EXPECT_TRUE(Drive("wait 1\nexpect /ui [\"LobbySceneUi\"]")) << fault;
-            EXPECT_EQ(RequestsTo("buy_jewel"), requests) << fault;
-        }
+        ExpectReceiptsAtLogins({{"--set 'standin.faults=buy_jewel 500'", 1}, {"", 1}, {"", 0}}, fault);
         gems += 130;
         EXPECT_EQ(StateAt("/player/gem"), gems) << fault;
     }
@@ -99,11 +108,7 @@ TEST_F(Purchase, AnUnorderedOneStaysOpenAtTheStoreUntilTheServerHasCreditedIt) {
         EXPECT_EQ(JsonString(PacketTo("buy_jewel"), "lid"), "7");
         EXPECT_EQ(StateAt("/player/gem"), gems);
 
-        for (const std::size_t requests : {1U, 0U}) {
-            Launch();
-            ASSERT_TRUE(LogIn("guest"));
-            EXPECT_EQ(RequestsTo("buy_jewel"), requests) << fault;
-        }
+        ExpectReceiptsAtLogins({{"", 1}, {"", 0}}, fault);
         gems += 50;
         EXPECT_EQ(StateAt("/player/gem"), gems) << fault;
     }
