@@ -21,7 +21,7 @@ SdlSurface Own(SDL_Surface* surface) {
 }
 
 SdlSurface Wrap(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
-    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Row(0)), bitmap.width,
                                                   bitmap.height, SDL_BITSPERPIXEL(format),
                                                   bitmap.width * static_cast<int>(sizeof(Pixel)), format));
 }
@@ -77,10 +77,19 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     bitmap.isOpaque = true;
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel >= kOpaqueBlack) continue;
-        pixel = Faded(pixel | kOpaqueBlack, WeightOf(pixel >> 24));
+        pixel = PremultipliedPixel(pixel);
         bitmap.isOpaque = false;
     }
     return bitmap;
+}
+
+Bitmap Bitmap::View(const Pixel* first, int columns, int rows, std::shared_ptr<const void> holder) {
+    Bitmap view(0, 0);
+    view.width = columns;
+    view.height = rows;
+    view._viewed = first;
+    view._holder = std::move(holder);
+    return view;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {

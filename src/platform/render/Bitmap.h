@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,13 @@ struct Surface {
     friend bool operator==(const Surface&, const Surface&) = default;
 };
 
+/// Owns its pixels, or is a view of pixels that something else holds, such as a mapped file of ready pixels.
 struct Bitmap {
     Bitmap(int columns, int rows, Pixel fill = 0)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
+
+    /// `columns` by `rows` pixels from `first` on, which are never written and stay while `holder` lives.
+    static Bitmap View(const Pixel* first, int columns, int rows, std::shared_ptr<const void> holder);
 
     /// Each takes a PNG or JPEG, and gives nothing for anything else or for a picture of absurd size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
@@ -61,13 +66,21 @@ struct Bitmap {
     [[nodiscard]] Bitmap Halved(const PixelRect& area) const;
 
     [[nodiscard]] PixelRect Area() const { return {0, 0, width, height}; }
-    [[nodiscard]] const Pixel* Row(int y) const { return &pixels[static_cast<std::size_t>(y) * width]; }
+    [[nodiscard]] const Pixel* Row(int y) const {
+        return (_viewed ? _viewed : pixels.data()) + static_cast<std::ptrdiff_t>(y) * width;
+    }
+    /// Only for a bitmap that owns its pixels.
     [[nodiscard]] Surface AsSurface() { return {pixels.data(), width, height, width}; }
 
     int width;
     int height;
+    /// Empty in a view.
     std::vector<Pixel> pixels;
     bool isOpaque = false;
+
+private:
+    const Pixel* _viewed = nullptr;
+    std::shared_ptr<const void> _holder;
 };
 
 }  // namespace glacet

@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/storage/MappedFile.h"
 
 namespace glacet {
 namespace {
 
-constexpr std::size_t kSheetBudget = 24 << 20;
+/// Decoded sheets are pictures, such as the title or a board's background, which fill the screen; past
+/// this, those that are no longer drawn go.
+constexpr std::size_t kSheetBudget = 6 << 20;
 constexpr std::int64_t kFramesKept = 60;
 
 /// How far a rendered text may be stretched while it moves, and once it rests.
@@ -17,6 +20,45 @@ constexpr float kMaxMovingStretch = 1.4f;
 constexpr float kRestingTolerance = 0.0005f;
 
 }  // namespace
+
+PictureCache::Pixels PictureCache::PixelsOf(const Sprite& sprite) {
+    if (sprite.ready) {
+        if (const auto& file = Mapped(*sprite.ready)) {
+            const int padding = sprite.ready->padding;
+            const PixelRect area{padding, padding, padding + sprite.area.Width(),
+                                 padding + sprite.area.Height()};
+            if (auto view = View(file, sprite.readyAt, area.right + padding, area.bottom + padding)) {
+                return {std::move(view), area};
+            }
+        }
+    }
+    return {Sheet(sprite.sheet), sprite.area};
+}
+
+const std::shared_ptr<const MappedFile>& PictureCache::Mapped(const ReadyPixels& ready) {
+    const auto [entry, isNew] = _mapped.try_emplace(ready.file);
+    if (isNew) {
+        entry->second = MappedFile::Open(ready.file, ready.length * sizeof(Pixel));
+        if (!entry->second)
+            LogError("Sprites {}: cannot be mapped; its sheet is decoded instead", ready.file);
+    }
+    return entry->second;
+}
+
+PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFile>& file, std::size_t at,
+                                           int width, int height) {
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (width <= 0 || height <= 0 || (at + length) * sizeof(Pixel) > file->Bytes().size()) return nullptr;
+    const auto [entry, isNew] = _views.try_emplace({file, at});
+    ViewEntry& view = entry->second;
+    view.lastUse = _frame;
+    if (isNew) {
+        const auto* first = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+        view.bitmap = std::make_shared<const Bitmap>(Bitmap::View(first, width, height, file));
+        view.at = at;
+    }
+    return view.bitmap;
+}
 
 PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     const auto [entry, isNew] = _sheets.try_emplace(file);
@@ -39,8 +81,14 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     return entry->second.bitmap;
 }
 
-void PictureCache::Prefetch(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
+void PictureCache::Prefetch(const std::vector<AtlasPage>& pages) {
+    for (const auto& [file, ready] : pages) {
+        if (ready) {
+            if (const auto& mapped = Mapped(*ready)) {
+                mapped->ReadAhead();
+                continue;
+            }
+        }
         if (_sheets.contains(file) || _decoding.contains(file)) continue;
         _decoding.emplace(file, std::async(std::launch::async, [file] { return Bitmap::Load(file); }));
     }
@@ -75,7 +123,19 @@ void PictureCache::EndFrame() {
     std::erase_if(_texts, isStale);
     std::erase_if(_halves, [&](const auto& item) { return isStale(item) || item.second.original.expired(); });
     TrimSheets();
+    ReleaseViews();
     ++_frame;
+}
+
+// A view that is still in the last frame's draw list stays readable: its pages are read again if touched.
+void PictureCache::ReleaseViews() {
+    std::erase_if(_views, [this](const auto& item) {
+        const ViewEntry& view = item.second;
+        if (_frame - view.lastUse <= kFramesKept) return false;
+        const std::size_t length = static_cast<std::size_t>(view.bitmap->width) * view.bitmap->height;
+        item.first.first->Release(view.at * sizeof(Pixel), length * sizeof(Pixel));
+        return true;
+    });
 }
 
 // One sheet a frame is soon enough. Those that are kept count against the budget all the same.

@@ -3,6 +3,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PlatformComponents.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "support/UiTest.h"
@@ -108,6 +109,38 @@ TEST_F(Drawing, ADisabledButtonGreysWithItsChildren) {
     const Pixel pixel = At(CaptureScreen(), {0, 0});
     EXPECT_NEAR(pixel >> 16 & 0xff, pixel >> 8 & 0xff, 8);
     EXPECT_NE(pixel, kOpaqueBlack);
+}
+
+TEST_F(Drawing, ASheetWhoseReadyPixelsCannotBeMappedIsDecodedInstead) {
+    const std::string_view xml = R"(<Object size="601.3 300.7"><Image sprite="UiRounded"/></Object>
+                                    <Object size="150" pos="0 300" rotation="33"><Image sprite="UiCircle"/></Object>)";
+    SceneObject* canvas = BuildCanvas(xml);
+    const Bitmap expected = CaptureScreen();
+    canvas->Destroy();
+    const std::filesystem::path ready = FindSprite("UiRounded")->ready->file;
+    ASSERT_EQ(ready, FindSprite("UiCircle")->ready->file);
+    const auto length = std::filesystem::file_size(ready);
+
+    // A folder of its own, in which that one file is spoilt.
+    const std::filesystem::path art = assets.Path() / "art";
+    std::filesystem::remove(art);
+    std::filesystem::create_directory(art);
+    for (const auto& entry : std::filesystem::directory_iterator(DefaultAssetsDir() / "art")) {
+        if (entry.path().filename() != ready.filename()) {
+            std::filesystem::create_symlink(entry.path(), art / entry.path().filename());
+        }
+    }
+    for (const std::uintmax_t spoilt : {std::uintmax_t{0}, length - 4, length + 4}) {
+        SCOPED_TRACE(spoilt);
+        ASSERT_TRUE(Files::Write(art / ready.filename(), std::string(spoilt, '\xff')));
+        Restart();
+        RegisterPlatformComponents();
+        canvas = BuildCanvas(xml);
+        EXPECT_TRUE(CaptureScreen().pixels == expected.pixels);
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be mapped")));
+        log.errors.clear();
+        canvas->Destroy();
+    }
 }
 
 TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
