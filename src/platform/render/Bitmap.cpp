@@ -6,6 +6,7 @@
 
 #include "platform/render/PixelMath.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/MappedFile.h"
 
 namespace glacet {
 namespace {
@@ -95,6 +96,19 @@ Bitmap Bitmap::View(const Pixel* first, int columns, int rows, std::shared_ptr<c
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     const auto bytes = Files::Read(file);
     return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& scratch) const {
+    const std::size_t length =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+    if (!Files::Write(scratch, {reinterpret_cast<const char*>(Row(0)), length})) return std::nullopt;
+    auto file = MappedFile::Open(scratch, length);
+    Files::Delete(scratch);
+    if (!file) return std::nullopt;
+    const auto* first = reinterpret_cast<const Pixel*>(file->Bytes().data());
+    Bitmap view = View(first, width, height, std::move(file));
+    view.isOpaque = isOpaque;
+    return view;
 }
 
 bool Bitmap::Save(const std::filesystem::path& file) const {

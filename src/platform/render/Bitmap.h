@@ -59,6 +59,10 @@ struct Bitmap {
     /// Each takes a PNG or JPEG, and gives nothing for anything else or for a picture of absurd size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    /// The same pixels in a file that is mapped rather than held, so that they take memory only where they
+    /// are read. The file is written at `scratch`, whose name is gone once it is mapped. Nothing if it cannot
+    /// be written.
+    [[nodiscard]] std::optional<Bitmap> Mapped(const std::filesystem::path& scratch) const;
     /// As an opaque PNG.
     [[nodiscard]] bool Save(const std::filesystem::path& file) const;
 

@@ -229,5 +229,26 @@ TEST_F(Drawing, AScreenshotDecodesAgainButHostilePicturesDoNot) {
     }
 }
 
+TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
+    const auto folder = dataFolder.Path() / "later";
+    std::filesystem::create_directory(folder);
+    const auto file = folder / "logo.png";
+    std::filesystem::copy_file(DefaultAssetsDir() / "art/picture-Logo.png", file);
+    const auto later = Texture::LoadToShowLater(file);
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->Pixels()->pixels.empty()) << "not held in memory";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    BuildCanvas(R"(<Object name="Picture" size="500 200"><RawImage/></Object>)");
+    The<RawImage>("Picture").texture = Texture::Load(file);
+    const Bitmap expected = CaptureScreen();
+    The<RawImage>("Picture").texture = later;
+    EXPECT_TRUE(CaptureScreen().pixels == expected.pixels);
+    EXPECT_EQ(later->Pixels()->isOpaque, Texture::Load(file)->Pixels()->isOpaque);
+
+    ASSERT_TRUE(Files::Write(file, "<html>"));
+    EXPECT_EQ(Texture::LoadToShowLater(file), nullptr);
+}
+
 }  // namespace
 }  // namespace glacet
