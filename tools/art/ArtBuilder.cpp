@@ -24,6 +24,15 @@ fs::path PixelsOf(const Sheet& sheet) {
     return fs::path(sheet.file).replace_extension(kPixelsExtension);
 }
 
+bool HasPixels(const Sheet& sheet) {
+    return !sheet.isPicture || sheet.placements.front().drawing->isMapped;
+}
+
+/// A picture fills its sheet.
+int PaddingOf(const Sheet& sheet) {
+    return sheet.isPicture ? 0 : kPadding;
+}
+
 /// Calls `work` for each index below `count` on all cores, and passes on what it throws.
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
     std::atomic<size_t> next = 0;
@@ -36,15 +45,16 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
     for (std::future<void>& worker : workers) worker.get();
 }
 
-/// A page's pixels as the game draws them, premultiplied, so that it maps them rather than decoding the
-/// page: each sprite with its padding in turn, in the order of the index, each a block of its own rows.
+/// A sheet's pixels as the game draws them, premultiplied, so that it maps them rather than decoding the
+/// sheet: each sprite with its padding in turn, in the order of the index, each a block of its own rows.
 void WritePixels(const Sheet& sheet, const Bitmap& page, const fs::path& file) {
+    const int padding = PaddingOf(sheet);
     std::vector<glacet::Pixel> block;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     for (const auto& [drawing, x, y] : sheet.placements) {
         block.clear();
-        for (int row = y - kPadding; row < y + drawing->pixelHeight + kPadding; ++row) {
-            const auto pixels = page.Row(row).subspan(x - kPadding, drawing->pixelWidth + 2 * kPadding);
+        for (int row = y - padding; row < y + drawing->pixelHeight + padding; ++row) {
+            const auto pixels = page.Row(row).subspan(x - padding, drawing->pixelWidth + 2 * padding);
             std::ranges::transform(pixels, std::back_inserter(block), PremultipliedPixel);
         }
         out.write(reinterpret_cast<const char*>(block.data()),
@@ -56,9 +66,9 @@ void WritePixels(const Sheet& sheet, const Bitmap& page, const fs::path& file) {
 void Describe(const Sheet& sheet, bool isOpaque, pugi::xml_node element) {
     element.append_attribute("file") = sheet.file.c_str();
     if (isOpaque) element.append_attribute("opaque") = true;
-    if (!sheet.isPicture) {
+    if (HasPixels(sheet)) {
         element.append_attribute("pixels") = PixelsOf(sheet).c_str();
-        element.append_attribute("padding") = kPadding;
+        element.append_attribute("padding") = PaddingOf(sheet);
     }
     for (const auto& [drawing, x, y] : sheet.placements) {
         pugi::xml_node sprite = element.append_child("Sprite");
@@ -98,7 +108,7 @@ void BuildArt(const fs::path& artFolder, const fs::path& outputFolder, const Ras
         fs::copy_file(png, outputFolder / sheet.file, fs::copy_options::overwrite_existing);
         const Bitmap bitmap(png);
         isOpaque[index] = sheet.isPicture && bitmap.IsOpaque();
-        if (!sheet.isPicture) WritePixels(sheet, bitmap, outputFolder / PixelsOf(sheet));
+        if (HasPixels(sheet)) WritePixels(sheet, bitmap, outputFolder / PixelsOf(sheet));
     });
     RemoveOtherSheets(outputFolder, sheets);
 

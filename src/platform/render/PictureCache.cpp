@@ -9,9 +9,9 @@
 namespace glacet {
 namespace {
 
-/// Decoded sheets are pictures, such as the title or a board's background, which fill the screen; past
-/// this, those that are no longer drawn go.
-constexpr std::size_t kSheetBudget = 6 << 20;
+/// Decoded sheets are pictures, such as the lobby's map or a board's background, each about a screen's
+/// worth: enough for the lobby's to stay while a level is played, so that coming back decodes nothing.
+constexpr std::size_t kSheetBudget = 12 << 20;
 constexpr std::int64_t kFramesKept = 60;
 
 /// How far a rendered text may be stretched while it moves, and once it rests.
@@ -70,6 +70,7 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
             _decoding.erase(decoding);
             entry->second.isKept = true;
         } else {
+            ReleaseViewsNotDrawnYet();
             bitmap = Bitmap::Load(file);
         }
         if (bitmap) {
@@ -130,12 +131,26 @@ void PictureCache::EndFrame() {
 // A view that is still in the last frame's draw list stays readable: its pages are read again if touched.
 void PictureCache::ReleaseViews() {
     std::erase_if(_views, [this](const auto& item) {
-        const ViewEntry& view = item.second;
-        if (_frame - view.lastUse <= kFramesKept) return false;
-        const std::size_t length = static_cast<std::size_t>(view.bitmap->width) * view.bitmap->height;
-        item.first.first->Release(view.at * sizeof(Pixel), length * sizeof(Pixel));
+        if (_frame - item.second.lastUse <= kFramesKept) return false;
+        Release(item);
         return true;
     });
+}
+
+// A sheet is mostly decoded in the first frame of a new scene. The last scene's mapped pictures give their
+// pages back first, so that the two are not held at once; any that this frame still draws are read again,
+// which takes a fraction of a millisecond, and keep their views, so nothing is repainted for it.
+void PictureCache::ReleaseViewsNotDrawnYet() {
+    for (const auto& item : _views) {
+        if (item.second.lastUse < _frame) Release(item);
+    }
+}
+
+void PictureCache::Release(const ViewMap::value_type& item) {
+    const Bitmap& bitmap = *item.second.bitmap;
+    const std::size_t length =
+        static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height);
+    item.first.first->Release(item.second.at * sizeof(Pixel), length * sizeof(Pixel));
 }
 
 // One sheet a frame is soon enough. Those that are kept count against the budget all the same.

@@ -74,14 +74,20 @@ private:
         std::int64_t lastUse = 0;
     };
 
+    /// By file and first pixel.
+    using ViewMap = std::map<std::pair<std::shared_ptr<const MappedFile>, std::size_t>, ViewEntry>;
+
     /// Null for a file that cannot be mapped, which is logged once.
     const std::shared_ptr<const MappedFile>& Mapped(const ReadyPixels& ready);
     BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height);
     void TrimSheets();
     void ReleaseViews();
+    void ReleaseViewsNotDrawnYet();
+    /// Gives back the pages of a view's pixels.
+    static void Release(const ViewMap::value_type& item);
 
     std::unordered_map<std::string, std::shared_ptr<const MappedFile>> _mapped;
-    std::map<std::pair<std::shared_ptr<const MappedFile>, std::size_t>, ViewEntry> _views;
+    ViewMap _views;
     std::unordered_map<std::string, SheetEntry> _sheets;
     std::unordered_map<std::string, std::future<std::optional<Bitmap>>> _decoding;
     std::map<std::pair<const Bitmap*, PixelRect>, HalvedEntry> _halves;
