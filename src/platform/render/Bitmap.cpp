@@ -84,12 +84,13 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     return bitmap;
 }
 
-Bitmap Bitmap::View(const Pixel* first, int columns, int rows, std::shared_ptr<const void> holder) {
+Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {
     Bitmap view(0, 0);
     view.width = columns;
     view.height = rows;
-    view._viewed = first;
-    view._holder = std::move(holder);
+    view._viewed = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+    view._viewedAt = at;
+    view._file = std::move(file);
     return view;
 }
 
@@ -98,17 +99,19 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     return bytes ? Decode(*bytes) : std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& scratch) const {
+std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& folder) const {
     const std::size_t length =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
-    if (!Files::Write(scratch, {reinterpret_cast<const char*>(Row(0)), length})) return std::nullopt;
-    auto file = MappedFile::Open(scratch, length);
-    Files::Delete(scratch);
+    auto file = MappedFile::Hold(folder, {reinterpret_cast<const std::byte*>(Row(0)), length});
     if (!file) return std::nullopt;
-    const auto* first = reinterpret_cast<const Pixel*>(file->Bytes().data());
-    Bitmap view = View(first, width, height, std::move(file));
+    Bitmap view = View(std::move(file), 0, width, height);
     view.isOpaque = isOpaque;
     return view;
+}
+
+void Bitmap::ReleasePages() const {
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (_file) _file->Release(_viewedAt * sizeof(Pixel), length * sizeof(Pixel));
 }
 
 bool Bitmap::Save(const std::filesystem::path& file) const {

@@ -11,6 +11,8 @@
 
 namespace glacet {
 
+class MappedFile;
+
 using Pixel = std::uint32_t;
 
 inline constexpr Pixel kOpaqueBlack = 0xff000000;
@@ -53,16 +55,17 @@ struct Bitmap {
     Bitmap(int columns, int rows, Pixel fill = 0)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
-    /// `columns` by `rows` pixels from `first` on, which are never written and stay while `holder` lives.
-    static Bitmap View(const Pixel* first, int columns, int rows, std::shared_ptr<const void> holder);
+    /// `columns` by `rows` pixels of the file from pixel `at` on, which the caller has seen that it holds.
+    static Bitmap View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows);
 
     /// Each takes a PNG or JPEG, and gives nothing for anything else or for a picture of absurd size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
-    /// The same pixels in a file that is mapped rather than held, so that they take memory only where they
-    /// are read. The file is written at `scratch`, whose name is gone once it is mapped. Nothing if it cannot
-    /// be written.
-    [[nodiscard]] std::optional<Bitmap> Mapped(const std::filesystem::path& scratch) const;
+    /// The same pixels in a file of no name in `folder`, mapped rather than held, so that they take memory
+    /// only while they are read. Nothing if the folder cannot hold one.
+    [[nodiscard]] std::optional<Bitmap> Mapped(const std::filesystem::path& folder) const;
+    /// Gives a view's pages back to the system, which reads them again when they are next touched.
+    void ReleasePages() const;
     /// As an opaque PNG.
     [[nodiscard]] bool Save(const std::filesystem::path& file) const;
 
@@ -84,7 +87,8 @@ struct Bitmap {
 
 private:
     const Pixel* _viewed = nullptr;
-    std::shared_ptr<const void> _holder;
+    std::size_t _viewedAt = 0;
+    std::shared_ptr<const MappedFile> _file;
 };
 
 }  // namespace glacet

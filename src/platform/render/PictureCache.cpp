@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/MappedFile.h"
 
 namespace glacet {
 namespace {
 
-/// Decoded sheets are pictures, such as the lobby's map or a board's background, each about a screen's
-/// worth: enough for the lobby's to stay while a level is played, so that coming back decodes nothing.
-constexpr std::size_t kSheetBudget = 12 << 20;
+/// Decoded sheets are pictures, such as the title, the lobby's map or a board's background, each about a
+/// screen's worth.
+constexpr std::size_t kSheetBudget = 6 << 20;
+/// A dozen pictures, which are read back rather than decoded again when the player returns to them.
+constexpr std::size_t kMovedBudget = 48 << 20;
 constexpr std::int64_t kFramesKept = 60;
 
 /// How far a rendered text may be stretched while it moves, and once it rests.
@@ -53,9 +56,7 @@ PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFil
     ViewEntry& view = entry->second;
     view.lastUse = _frame;
     if (isNew) {
-        const auto* first = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
-        view.bitmap = std::make_shared<const Bitmap>(Bitmap::View(first, width, height, file));
-        view.at = at;
+        view.bitmap = std::make_shared<const Bitmap>(Bitmap::View(file, at, width, height));
     }
     return view.bitmap;
 }
@@ -132,7 +133,7 @@ void PictureCache::EndFrame() {
 void PictureCache::ReleaseViews() {
     std::erase_if(_views, [this](const auto& item) {
         if (_frame - item.second.lastUse <= kFramesKept) return false;
-        Release(item);
+        item.second.bitmap->ReleasePages();
         return true;
     });
 }
@@ -142,29 +143,37 @@ void PictureCache::ReleaseViews() {
 // which takes a fraction of a millisecond, and keep their views, so nothing is repainted for it.
 void PictureCache::ReleaseViewsNotDrawnYet() {
     for (const auto& item : _views) {
-        if (item.second.lastUse < _frame) Release(item);
+        if (item.second.lastUse < _frame) item.second.bitmap->ReleasePages();
     }
 }
 
-void PictureCache::Release(const ViewMap::value_type& item) {
-    const Bitmap& bitmap = *item.second.bitmap;
-    const std::size_t length =
-        static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height);
-    item.first.first->Release(item.second.at * sizeof(Pixel), length * sizeof(Pixel));
-}
-
-// One sheet a frame is soon enough. Those that are kept count against the budget all the same.
+// One sheet a frame is soon enough. Those that are kept count against the budget all the same. A sheet
+// that no longer fits is moved to a file of no name, which the system can write out and read back far
+// faster than it could be decoded again; those files have a budget of their own.
 void PictureCache::TrimSheets() {
-    std::size_t bytes = 0;
-    auto oldest = _sheets.end();
+    std::size_t held = 0;
+    std::size_t moved = 0;
+    auto oldestHeld = _sheets.end();
+    auto oldestMoved = _sheets.end();
     for (auto sheet = _sheets.begin(); sheet != _sheets.end(); ++sheet) {
-        if (!sheet->second.bitmap) continue;
-        bytes += sheet->second.bitmap->pixels.size() * sizeof(Pixel);
-        if (sheet->second.isKept) continue;
+        const BitmapRef& bitmap = sheet->second.bitmap;
+        if (!bitmap) continue;
+        const bool isMoved = bitmap->pixels.empty();
+        const std::int64_t unused = _frame - sheet->second.lastUse;
+        if (isMoved && unused == kFramesKept + 1) bitmap->ReleasePages();
+        (isMoved ? moved : held) += static_cast<std::size_t>(bitmap->width) * bitmap->height * sizeof(Pixel);
+        auto& oldest = isMoved ? oldestMoved : oldestHeld;
+        if (sheet->second.isKept || unused <= kFramesKept) continue;
         if (oldest == _sheets.end() || sheet->second.lastUse < oldest->second.lastUse) oldest = sheet;
     }
-    if (bytes > kSheetBudget && oldest != _sheets.end() && _frame - oldest->second.lastUse > kFramesKept) {
-        _sheets.erase(oldest);
+    if (held > kSheetBudget && oldestHeld != _sheets.end()) {
+        if (auto copy = oldestHeld->second.bitmap->Mapped(Files::DataDir())) {
+            oldestHeld->second.bitmap = std::make_shared<const Bitmap>(std::move(*copy));
+        } else {
+            _sheets.erase(oldestHeld);
+        }
+    } else if (moved > kMovedBudget && oldestMoved != _sheets.end()) {
+        _sheets.erase(oldestMoved);
     }
 }
 

@@ -1,8 +1,8 @@
 /// The pixels that a renderer has made or found and may need again: the sprites of mapped ready pixels,
-/// decoded sheets, reduced copies of sprites, and rendered texts. Decoded sheets stay while they fit a
-/// budget, but for those decoded ahead, which stay for good; the others go soon after they were last drawn.
-/// The pages of a mapped sprite that is no longer drawn are given back too, so only what is on the screen
-/// costs memory.
+/// decoded sheets, reduced copies of sprites, and rendered texts. Decoded sheets stay in memory while they
+/// fit a budget, but for those decoded ahead, which stay for good; the others move to files of no name soon
+/// after they were last drawn, to be read back if they are drawn again. The pages of a mapped sprite that is
+/// no longer drawn are given back too, so only what is on the screen costs memory.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +53,6 @@ private:
 
     struct ViewEntry {
         BitmapRef bitmap;
-        std::size_t at = 0;
         std::int64_t lastUse = 0;
     };
 
@@ -83,8 +82,6 @@ private:
     void TrimSheets();
     void ReleaseViews();
     void ReleaseViewsNotDrawnYet();
-    /// Gives back the pages of a view's pixels.
-    static void Release(const ViewMap::value_type& item);
 
     std::unordered_map<std::string, std::shared_ptr<const MappedFile>> _mapped;
     ViewMap _views;

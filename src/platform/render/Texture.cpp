@@ -30,7 +30,7 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 std::shared_ptr<Texture> Texture::LoadToShowLater(const std::filesystem::path& file) {
     std::optional<Bitmap> bitmap = Bitmap::Load(file);
     if (!bitmap) return nullptr;
-    std::optional<Bitmap> mapped = bitmap->Mapped(std::filesystem::path(file) += ".pixels");
+    std::optional<Bitmap> mapped = bitmap->Mapped(file.parent_path());
     return std::make_shared<Texture>(std::move(mapped ? *mapped : *bitmap));
 }
 

@@ -17,6 +17,26 @@ std::uintptr_t PageSize() {
 
 std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& file, std::size_t length) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return Map(descriptor, length);
+}
+
+std::shared_ptr<const MappedFile> MappedFile::Hold(const std::filesystem::path& folder,
+                                                   std::span<const std::byte> bytes) {
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return nullptr;
+    for (std::span<const std::byte> rest = bytes; !rest.empty();) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        if (written <= 0) {
+            close(descriptor);
+            return nullptr;
+        }
+        rest = rest.subspan(static_cast<std::size_t>(written));
+    }
+    return Map(descriptor, bytes.size());
+}
+
+// Takes the descriptor, which may be -1.
+std::shared_ptr<const MappedFile> MappedFile::Map(int descriptor, std::size_t length) {
     if (descriptor < 0) return nullptr;
     struct stat status {};
     void* mapped = MAP_FAILED;

@@ -15,6 +15,11 @@ public:
     /// than its reader expects would fault where it ends.
     static std::shared_ptr<const MappedFile> Open(const std::filesystem::path& file, std::size_t length);
 
+    /// These bytes in a file of no name in `folder`, which goes when it is unmapped: memory that the system
+    /// can write out and take back while it is not read. Null if the folder cannot hold such a file.
+    static std::shared_ptr<const MappedFile> Hold(const std::filesystem::path& folder,
+                                                  std::span<const std::byte> bytes);
+
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile();
@@ -26,6 +31,8 @@ public:
     void Release(std::size_t at, std::size_t length) const;
 
 private:
+    static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t length);
+
     MappedFile(const std::byte* bytes, std::size_t length) : _bytes(bytes), _length(length) {}
 
     const std::byte* _bytes;

@@ -178,7 +178,7 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     }
 }
 
-TEST_F(Drawing, AtlasPagesDecodedAheadGiveTheSamePixels) {
+TEST_F(Drawing, AtlasPagesReadAheadGiveTheSamePixels) {
     ASSERT_FALSE(AtlasPages().empty());
     BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
         <Object pos="-100 0" size="200 110"><Image sprite="UiButtonRed"/></Object>
@@ -186,6 +186,20 @@ TEST_F(Drawing, AtlasPagesDecodedAheadGiveTheSamePixels) {
     Renderer renderer;
     renderer.PrefetchAtlasPages();
     Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    EXPECT_TRUE(screen.pixels == CaptureScreen().pixels);
+}
+
+TEST_F(Drawing, APictureMovedOutOfMemoryIsReadBackTheSame) {
+    BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
+                   <Object name="Later" size="300 500" rotation="10"><Image sprite="Bg_Stage002"/></Object>)");
+    Renderer renderer;
+    Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    // Two pictures are more than the budget, so the one that is not drawn goes after a second.
+    Named("Later").SetActive(false);
+    for (int frame = 0; frame < 100; ++frame) renderer.Render(screen.AsSurface());
+    Named("Later").SetActive(true);
     renderer.Render(screen.AsSurface());
     EXPECT_TRUE(screen.pixels == CaptureScreen().pixels);
 }
