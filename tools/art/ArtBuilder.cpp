@@ -47,10 +47,12 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 
 /// A sheet's pixels as the game draws them, premultiplied, so that it maps them rather than decoding the
 /// sheet: each sprite with its padding in turn, in the order of the index, each a block of its own rows.
+/// A running game may have the last build's file mapped, so it is replaced, never rewritten.
 void WritePixels(const Sheet& sheet, const Bitmap& page, const fs::path& file) {
+    const fs::path unfinished = fs::path(file) += ".new";
     const int padding = PaddingOf(sheet);
     std::vector<glacet::Pixel> block;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::ofstream out(unfinished, std::ios::binary | std::ios::trunc);
     for (const auto& [drawing, x, y] : sheet.placements) {
         block.clear();
         for (int row = y - padding; row < y + drawing->pixelHeight + padding; ++row) {
@@ -60,7 +62,9 @@ void WritePixels(const Sheet& sheet, const Bitmap& page, const fs::path& file) {
         out.write(reinterpret_cast<const char*>(block.data()),
                   static_cast<std::streamsize>(block.size() * sizeof(glacet::Pixel)));
     }
-    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+    if (!out.flush()) throw std::runtime_error("cannot write " + unfinished.string());
+    out.close();
+    fs::rename(unfinished, file);
 }
 
 void Describe(const Sheet& sheet, bool isOpaque, pugi::xml_node element) {
