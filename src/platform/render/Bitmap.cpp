@@ -5,6 +5,7 @@
 #include "platform/render/ImageFile.h"
 #include "platform/render/PixelMath.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/MappedFile.h"
 
 namespace glacet {
 namespace {
@@ -62,15 +63,40 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     bitmap.isOpaque = true;
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel >= kOpaqueBlack) continue;
-        pixel = Faded(pixel | kOpaqueBlack, WeightOf(pixel >> 24));
+        pixel = PremultipliedPixel(pixel);
         bitmap.isOpaque = false;
     }
     return bitmap;
 }
 
+Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {
+    Bitmap view(0, 0);
+    view.width = columns;
+    view.height = rows;
+    view._viewed = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+    view._viewedAt = at;
+    view._file = std::move(file);
+    return view;
+}
+
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     const auto bytes = Files::Read(file);
     return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& folder) const {
+    const std::size_t length =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+    auto file = MappedFile::Hold(folder, {reinterpret_cast<const std::byte*>(Row(0)), length});
+    if (!file) return std::nullopt;
+    Bitmap view = View(std::move(file), 0, width, height);
+    view.isOpaque = isOpaque;
+    return view;
+}
+
+void Bitmap::ReleasePages() const {
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (_file) _file->Release(_viewedAt * sizeof(Pixel), length * sizeof(Pixel));
 }
 
 bool Bitmap::Save(const std::filesystem::path& file) const {

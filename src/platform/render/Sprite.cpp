@@ -10,6 +10,7 @@
 #include "platform/core/RuntimeLocal.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Properties.h"
+#include "platform/storage/Files.h"
 
 namespace glacet {
 namespace {
@@ -24,6 +25,20 @@ std::array<float, 4> NumbersOf(pugi::xml_attribute attribute) {
     return numbers;
 }
 
+/// Atlas pages are smaller by far.
+constexpr int kLongestSide = 1 << 14;
+
+PixelRect AreaOf(pugi::xml_node sprite) {
+    const auto [x, y, width, height] = NumbersOf(sprite.attribute("rect"));
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
+            static_cast<int>(y + height)};
+}
+
+std::size_t BlockLength(const PixelRect& area, int padding) {
+    return static_cast<std::size_t>(area.Width() + 2 * padding) *
+           static_cast<std::size_t>(area.Height() + 2 * padding);
+}
+
 /// The index of the sheets. An entry becomes a sprite when it is first asked for.
 class Catalogue {
 public:
@@ -32,17 +47,21 @@ public:
         const pugi::xml_parse_result result = _index.load_file(file.c_str());
         if (!result) LogError("Sprites {}: {}", file.string(), result.description());
         for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
-            for (const pugi::xml_node node : sheet.children("Sprite")) {
-                _entries[node.attribute("name").value()].node = node;
+            const auto ready = ReadyPixelsOf(sheet);
+            for (std::size_t at = 0; const pugi::xml_node node : sheet.children("Sprite")) {
+                _entries[node.attribute("name").value()] = {node, ready, at};
+                if (ready) at += BlockLength(AreaOf(node), ready->padding);
             }
         }
     }
 
-    [[nodiscard]] std::vector<std::string> Pages() const {
-        std::vector<std::string> pages;
+    [[nodiscard]] std::vector<AtlasPage> Pages() const {
+        std::vector<AtlasPage> pages;
         for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
             const auto sprites = sheet.children("Sprite");
-            if (std::next(sprites.begin()) != sprites.end()) pages.push_back(PathOf(sheet).string());
+            if (std::next(sprites.begin()) != sprites.end()) {
+                pages.push_back({PathOf(sheet).string(), ReadyPixelsOf(sheet)});
+            }
         }
         return pages;
     }
@@ -51,27 +70,44 @@ public:
         const auto found = _entries.find(name);
         if (found == _entries.end()) return nullptr;
         Entry& entry = found->second;
-        if (!entry.sprite) entry.sprite = Read(entry.node);
+        if (!entry.sprite) entry.sprite = Read(entry);
         return entry.sprite;
     }
 
 private:
     struct Entry {
         pugi::xml_node node;
+        std::shared_ptr<const ReadyPixels> ready;
+        std::size_t readyAt = 0;
         SpriteRef sprite;
     };
 
-    [[nodiscard]] SpriteRef Read(pugi::xml_node node) const {
+    [[nodiscard]] SpriteRef Read(const Entry& entry) const {
+        const pugi::xml_node node = entry.node;
         const auto size = NumbersOf(node.attribute("size"));
         const auto border = NumbersOf(node.attribute("border"));
-        const auto [x, y, width, height] = NumbersOf(node.attribute("rect"));
-        return std::make_shared<const Sprite>(
-            Sprite{.name = node.attribute("name").value(),
-                   .size = {size[0], size[1]},
-                   .border = {border[0], border[1], border[2], border[3]},
-                   .sheet = PathOf(node.parent()),
-                   .area = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
-                            static_cast<int>(y + height)}});
+        return std::make_shared<const Sprite>(Sprite{.name = node.attribute("name").value(),
+                                                     .size = {size[0], size[1]},
+                                                     .border = {border[0], border[1], border[2], border[3]},
+                                                     .sheet = PathOf(node.parent()),
+                                                     .area = AreaOf(node),
+                                                     .ready = entry.ready,
+                                                     .readyAt = entry.readyAt});
+    }
+
+    /// Null where the sheet has none, or where its sprites do not all fit a page.
+    [[nodiscard]] std::shared_ptr<const ReadyPixels> ReadyPixelsOf(pugi::xml_node sheet) const {
+        const std::string_view file = sheet.attribute("pixels").value();
+        const int padding = sheet.attribute("padding").as_int(-1);
+        if (file.empty() || !Files::IsPlainName(file) || padding < 0 || padding > kLongestSide)
+            return nullptr;
+        std::size_t length = 0;
+        for (const pugi::xml_node node : sheet.children("Sprite")) {
+            const PixelRect area = AreaOf(node);
+            if (area.IsEmpty() || std::max(area.Width(), area.Height()) > kLongestSide) return nullptr;
+            length += BlockLength(area, padding);
+        }
+        return std::make_shared<const ReadyPixels>(ReadyPixels{(_folder / file).string(), length, padding});
     }
 
     [[nodiscard]] std::filesystem::path PathOf(pugi::xml_node sheet) const {
@@ -105,7 +141,7 @@ SpriteRef ReadSprite(const Properties& properties, std::string_view key) {
     return sprite;
 }
 
-std::vector<std::string> AtlasPages() {
+std::vector<AtlasPage> AtlasPages() {
     return catalogue->Pages();
 }
 
