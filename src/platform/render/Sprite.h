@@ -2,6 +2,7 @@
 /// something on them is first drawn, or ahead by a window, so a run without a window never pays for them.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ SpriteRef ReadSprite(const Properties& properties, std::string_view key);
 /// The files of the sheets that hold many sprites, which most screens draw from; a picture has a sheet to
 /// itself.
 std::vector<std::string> AtlasPages();
+/// The index of the sprites in the runtime's assets.
+std::filesystem::path SpriteIndexFile();
 /// The whole of a texture, at one unit a pixel.
 SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture);
 
