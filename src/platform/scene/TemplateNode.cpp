@@ -16,6 +16,7 @@ namespace glacet {
 namespace {
 
 constexpr int kMaxUseDepth = 16;
+constexpr std::size_t kMostExpansionsPerTemplate = 32;
 constexpr std::string_view kStylesPath = "Styles";
 
 /// Of every runtime, like the documents.
@@ -40,8 +41,10 @@ Document ReadDocument(const std::filesystem::path& file, std::string_view path) 
 
 struct Library {
     std::map<std::string, Document, std::less<>> documents;
-    /// Of the templates that were asked for without arguments.
-    std::map<std::string, std::shared_ptr<const TemplateNode>, std::less<>> expansions;
+    /// Of each template, for the arguments that it was asked for with: most ask with the same few, such as a
+    /// score's colour. A template that is asked for with ever new ones forgets them now and then.
+    std::map<std::string, std::map<TemplateArguments, std::shared_ptr<const TemplateNode>>, std::less<>>
+        expansions;
 };
 
 RuntimeLocal<Library> library;
@@ -199,12 +202,16 @@ void TemplateNode::Set(Attribute attribute) {
 
 std::shared_ptr<const TemplateNode> ExpandTemplate(std::string_view path,
                                                    const TemplateArguments& arguments) {
-    const auto known = library->expansions.find(path);
-    if (arguments.empty() && known != library->expansions.end()) return known->second;
+    auto known = library->expansions.find(path);
+    if (known == library->expansions.end()) known = library->expansions.try_emplace(std::string(path)).first;
+    auto& expansions = known->second;
+    if (const auto expanded = expansions.find(arguments); expanded != expansions.end())
+        return expanded->second;
 
     auto node = Expander(path, 0).ExpandRoot(arguments);
     auto expansion = node ? std::make_shared<const TemplateNode>(std::move(*node)) : nullptr;
-    if (arguments.empty()) library->expansions.emplace(path, expansion);
+    if (expansions.size() >= kMostExpansionsPerTemplate) expansions.clear();
+    expansions.emplace(arguments, expansion);
     return expansion;
 }
 
