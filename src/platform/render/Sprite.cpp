@@ -2,9 +2,11 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 
 #include <pugixml.hpp>
 
+#include "platform/core/FileCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLocal.h"
@@ -39,12 +41,13 @@ std::size_t BlockLength(const PixelRect& area, int padding) {
            static_cast<std::size_t>(area.Height() + 2 * padding);
 }
 
-/// The index of the sheets. An entry becomes a sprite when it is first asked for.
+/// The index of the sheets, which every runtime of the process shares. An entry becomes a sprite when it is
+/// first asked for.
 class Catalogue {
 public:
-    Catalogue() : _folder(Runtime::Current().Options().assetsDir / "art") {
-        const auto file = _folder / "sprites.xml";
+    explicit Catalogue(const std::filesystem::path& file) : _folder(file.parent_path()) {
         const pugi::xml_parse_result result = _index.load_file(file.c_str());
+        _isRead = static_cast<bool>(result);
         if (!result) LogError("Sprites {}: {}", file.string(), result.description());
         for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
             const auto ready = ReadyPixelsOf(sheet);
@@ -66,7 +69,11 @@ public:
         return pages;
     }
 
-    SpriteRef Find(std::string_view name) {
+    [[nodiscard]] bool IsRead() const { return _isRead; }
+
+    /// Safe on any thread.
+    SpriteRef Find(std::string_view name) const {
+        const std::scoped_lock lock(_mutex);
         const auto found = _entries.find(name);
         if (found == _entries.end()) return nullptr;
         Entry& entry = found->second;
@@ -116,15 +123,31 @@ private:
 
     std::filesystem::path _folder;
     pugi::xml_document _index;
-    std::map<std::string_view, Entry> _entries;
+    bool _isRead = false;
+    mutable std::mutex _mutex;
+    mutable std::map<std::string_view, Entry> _entries;
 };
 
-RuntimeLocal<Catalogue> catalogue;
+/// The one for the runtime's assets, looked up once in each runtime.
+RuntimeLocal<std::shared_ptr<const Catalogue>> catalogue;
+
+const Catalogue& CurrentCatalogue() {
+    static FileCache<Catalogue> shared;
+    std::shared_ptr<const Catalogue>& current = *catalogue;
+    if (!current) {
+        const auto file = SpriteIndexFile();
+        current = shared.Get(file, [&](std::shared_ptr<const Catalogue>& read) {
+            read = std::make_shared<const Catalogue>(file);
+            return read->IsRead();
+        });
+    }
+    return *current;
+}
 
 }  // namespace
 
 SpriteRef FindSprite(std::string_view name) {
-    return catalogue->Find(name);
+    return CurrentCatalogue().Find(name);
 }
 
 SpriteRef RequireSprite(std::string_view name) {
@@ -141,8 +164,12 @@ SpriteRef ReadSprite(const Properties& properties, std::string_view key) {
     return sprite;
 }
 
+std::filesystem::path SpriteIndexFile() {
+    return Runtime::Current().Options().assetsDir / "art" / "sprites.xml";
+}
+
 std::vector<AtlasPage> AtlasPages() {
-    return catalogue->Pages();
+    return CurrentCatalogue().Pages();
 }
 
 SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture) {

@@ -2,6 +2,7 @@
 /// drawn from the pages' ready pixels, which are mapped, not decoded; pictures are decoded when first drawn.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ SpriteRef RequireSprite(std::string_view name);
 SpriteRef ReadSprite(const Properties& properties, std::string_view key);
 /// The sheets that hold many sprites, which most screens draw from; a picture has a sheet to itself.
 std::vector<AtlasPage> AtlasPages();
+/// The index of the sprites in the runtime's assets.
+std::filesystem::path SpriteIndexFile();
 /// The whole of a texture, at one unit a pixel.
 SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture);
 
