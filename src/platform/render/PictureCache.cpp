@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 namespace {
@@ -21,7 +22,8 @@ constexpr float kRestingTolerance = 0.0005f;
 PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     const auto [entry, isNew] = _sheets.try_emplace(file);
     entry->second.lastUse = _frame;
-    if (isNew) {
+    if (isNew) entry->second.bitmap = PreparedPicture(file);
+    if (isNew && !entry->second.bitmap) {
         std::optional<Bitmap> bitmap;
         if (const auto decoding = _decoding.find(file); decoding != _decoding.end()) {
             bitmap = decoding->second.get();

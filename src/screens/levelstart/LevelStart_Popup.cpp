@@ -20,6 +20,7 @@
 #include "screens/friends/Hud_Lobby_Bottom.h"
 #include "screens/items/UiItemSlot.h"
 #include "screens/lobby/Hud_Lobby_Top.h"
+#include "screens/play/InGameBackground.h"
 #include "screens/play/LevelFlow.h"
 #include "screens/store/UiHudCurrency.h"
 #include "screens/widgets/UiMissionGoalSlot.h"
@@ -59,6 +60,7 @@ void LevelStart_Popup::OpenAfterLevel(int level, bool isfail) {
 void LevelStart_Popup::Init() {
     LogInfo("LevelStart_Popup / Init()");
     if (const auto* param = GetParam<LevelStartUiParam>()) _uiParam = *param;
+    _scenery = PreparedPictures({FindSprite(InGameBackground::SpriteNameOf(_uiParam.level))});
 
     Element<Text>("Title_Text")->text = fmt::format("Level {}", _uiParam.level);
     Element<UiStarPoint>("StarScore")->Init(_uiParam.starPoint);

@@ -33,6 +33,12 @@ void LobbySceneUi::Init() {
     OmbrixSDK::CPM::CPM::Instance()->ShowCp();
 }
 
+std::vector<SpriteRef> LobbySceneUi::FirstPictures(const IStateParam* /*param*/) {
+    const UserData& user = CoreServices::Data()->User;
+    const int stage = UiLevelGrid::GetStage(user.Level());
+    return UiStageBg::PicturesOf(stage, stage < user.LevelZone);
+}
+
 void LobbySceneUi::Enter() {
     CoreServices::Audio()->PlayLobbyBGM();
 }

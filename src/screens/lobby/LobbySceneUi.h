@@ -2,7 +2,11 @@
 /// It is built afresh each time that the player comes back to it.
 #pragma once
 
+#include <vector>
+
+#include "framework/app/states/State.h"
 #include "framework/ui/UiBase.h"
+#include "platform/render/Sprite.h"
 
 namespace glacet {
 
@@ -12,6 +16,9 @@ public:
 
     void Init() override;
     void Enter() override;
+
+    /// The pictures of the page that the lobby opens on.
+    static std::vector<SpriteRef> FirstPictures(const IStateParam* param);
 };
 
 }  // namespace glacet

@@ -32,8 +32,10 @@ public:
     [[nodiscard]] Hud_Lobby_Top* Top() const { return _top; }
     [[nodiscard]] Hud_Lobby_Bottom* Bottom() const { return _bottom; }
 
-private:
+    /// The stage, and so the page, of a level.
     static int GetStage(int lv);
+
+private:
     void DrawLevelBall(int stageLv);
     void DrawLevels();
     void DrawStars() const;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "board/engine/GameEngine.h"
+#include "framework/app/states/State.h"
 #include "framework/ui/UiBase.h"
+#include "platform/render/Sprite.h"
 
 namespace glacet {
 
@@ -26,6 +28,9 @@ public:
 
     void Init() override;
     void Enter() override;
+
+    /// The backdrop of the level that the play state's parameter brings.
+    static std::vector<SpriteRef> FirstPictures(const IStateParam* param);
 
 private:
     void ShowRefusal() const;

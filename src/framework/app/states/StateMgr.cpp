@@ -12,6 +12,7 @@ namespace glacet {
 namespace {
 
 RuntimeLocal<std::map<UiType, UiContainer::ControllerFactory>> mainScreens;
+RuntimeLocal<std::map<UiType, StateMgr::PicturesOf>> firstPictures;
 
 void OpenMainScreen(const StateBase& state) {
     const UiType type = state.GetSceneUiType();
@@ -25,6 +26,10 @@ void StateMgr::SetMainScreen(UiType type, UiContainer::ControllerFactory make) {
     (*mainScreens)[type] = make;
 }
 
+void StateMgr::SetFirstPictures(UiType type, PicturesOf pictures) {
+    (*firstPictures)[type] = std::move(pictures);
+}
+
 void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     LogInfo("Scene Mgr / Change / State: {}", NameOf(nextState));
     if (nextState == State::None) return LogError("The app cannot change to the state None.");
@@ -34,6 +39,9 @@ void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     _activeState = Inject<StateFactory>().Create(nextState);
     StateBase& state = *_activeState;
     state._stateParam = std::move(param);
+    if (const auto pictures = firstPictures->find(state.GetSceneUiType()); pictures != firstPictures->end()) {
+        state._firstPictures = PreparedPictures(pictures->second(state._stateParam.get()));
+    }
 
     const std::string sceneName(state.GetSceneName());
     if (sceneName.empty()) return Complete(state);

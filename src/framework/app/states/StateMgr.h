@@ -3,12 +3,15 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "framework/app/MonoSingleton.h"
 #include "framework/app/states/State.h"
 #include "framework/ui/UiContainer.h"
 #include "framework/ui/UiType.h"
+#include "platform/render/Sprite.h"
 
 namespace glacet {
 
@@ -34,6 +37,13 @@ public:
         SetMainScreen(type, &UiContainer::Make<Controller>);
     }
     static void SetMainScreen(UiType type, UiContainer::ControllerFactory make);
+
+    /// The pictures that a scene shows in its first frame, for the parameter of its state (null without one).
+    using PicturesOf = std::function<std::vector<SpriteRef>(const IStateParam*)>;
+    /// From now on, a switch to a state whose main screen is of `type` begins at once to decode what
+    /// `pictures` names, so that the scene's first frame need not wait for it. They stay decoded while the
+    /// state lasts.
+    static void SetFirstPictures(UiType type, PicturesOf pictures);
 
 private:
     void LeaveActiveState();
