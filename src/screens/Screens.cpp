@@ -60,8 +60,8 @@ void RegisterScreenComponents() {
 void InstallScreens() {
     StateMgr::SetMainScreen<LobbySceneUi>(UiType::LobbySceneUi);
     StateMgr::SetMainScreen<PlaySceneUi>(UiType::PlaySceneUi);
-    StateMgr::SetFirstPictures(UiType::LobbySceneUi, &LobbySceneUi::FirstPictures);
-    StateMgr::SetFirstPictures(UiType::PlaySceneUi, &PlaySceneUi::FirstPictures);
+    StateMgr::SetPreparation(UiType::LobbySceneUi, &LobbySceneUi::Prepare);
+    StateMgr::SetPreparation(UiType::PlaySceneUi, &PlaySceneUi::Prepare);
 }
 
 }  // namespace glacet

@@ -4,85 +4,106 @@
 #include <chrono>
 #include <unordered_map>
 
+#include "platform/anim/Routine.h"
 #include "platform/core/RuntimeLocal.h"
 
 namespace glacet {
 namespace {
 
-struct PreparedSheets {
+using Picture = std::shared_future<std::shared_ptr<Texture>>;
+
+/// Enough for a whole screen's picture to be decoded on another core, with room to spare.
+constexpr int kFramesForDecoding = 3;
+
+bool IsDone(const Picture& picture) {
+    return picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+struct Decodings {
     bool isDrawn = false;
-    std::unordered_map<std::string, std::weak_ptr<const PreparedPictures::Decoding>> byFile;
-    /// Decodings that nobody wants any more but are not done. The last owner of one would wait for its
-    /// thread; these are dropped once they are done.
-    std::vector<PreparedPictures::Decoding> abandoned;
+    /// The sheets that are prepared, by file.
+    std::unordered_map<std::string, std::weak_ptr<const PictureDecoding>> sheets;
+    /// Those that nobody wants any more but are not done. The last owner of one would wait for its thread;
+    /// these are dropped once they are done.
+    std::vector<Picture> abandoned;
 
     void DropWhatIsDone() {
-        std::erase_if(abandoned, [](const PreparedPictures::Decoding& decoding) {
-            return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        std::erase_if(byFile, [](const auto& entry) { return entry.second.expired(); });
+        std::erase_if(abandoned, IsDone);
+        std::erase_if(sheets, [](const auto& sheet) { return sheet.second.expired(); });
     }
 };
 
-RuntimeLocal<PreparedSheets> preparedSheets;
+RuntimeLocal<Decodings> decodings;
 
-std::shared_ptr<const PreparedPictures::Decoding> Prepare(const std::string& file) {
-    auto& known = preparedSheets->byFile[file];
-    if (auto decoding = known.lock()) return decoding;
-    auto decoding = std::make_shared<const PreparedPictures::Decoding>(
-        std::async(std::launch::async, [file]() -> std::shared_ptr<const Bitmap> {
-            std::optional<Bitmap> bitmap = Bitmap::Load(file);
-            return bitmap ? std::make_shared<const Bitmap>(std::move(*bitmap)) : nullptr;
-        }));
-    known = decoding;
-    return decoding;
+Picture DecodeOnAThread(std::function<std::shared_ptr<Texture>()> decode) {
+    decodings->DropWhatIsDone();
+    return std::async(std::launch::async, std::move(decode)).share();
+}
+
+Routine HandOver(PictureDecoding decoding, std::function<void(std::shared_ptr<Texture>)> done) {
+    for (int frame = 0; frame < kFramesForDecoding; ++frame) co_await NextFrame();
+    done(decoding.Get());
 }
 
 }  // namespace
 
-PreparedPictures::PreparedPictures(const std::vector<SpriteRef>& sprites) {
-    if (!preparedSheets->isDrawn) return;
-    preparedSheets->DropWhatIsDone();
-    for (const SpriteRef& sprite : sprites) {
-        if (!sprite || sprite->texture || sprite->sheet.empty()) continue;
-        _pictures.push_back(Prepare(sprite->sheet));
-    }
+PictureDecoding PictureDecoding::OfBytes(std::string bytes) {
+    return PictureDecoding(DecodeOnAThread([bytes = std::move(bytes)] { return Texture::Decode(bytes); }));
 }
 
-PreparedPictures& PreparedPictures::operator=(PreparedPictures&& other) noexcept {
+PictureDecoding PictureDecoding::OfFile(std::filesystem::path file) {
+    return PictureDecoding(DecodeOnAThread([file = std::move(file)] { return Texture::Load(file); }));
+}
+
+PictureDecoding& PictureDecoding::operator=(PictureDecoding&& other) noexcept {
     if (this != &other) {
         LetGo();
-        _pictures = std::move(other._pictures);
+        _picture = std::move(other._picture);
     }
     return *this;
 }
 
-PreparedPictures::~PreparedPictures() {
+PictureDecoding::~PictureDecoding() {
     LetGo();
 }
 
-void PreparedPictures::LetGo() {
-    if (_pictures.empty()) return;
-    preparedSheets->DropWhatIsDone();
-    for (const auto& decoding : _pictures) {
-        const bool isLast = decoding.use_count() == 1;
-        if (isLast && decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            preparedSheets->abandoned.push_back(*decoding);
+std::shared_ptr<Texture> PictureDecoding::Get() const {
+    return _picture.valid() ? _picture.get() : nullptr;
+}
+
+void PictureDecoding::LetGo() {
+    if (_picture.valid() && !IsDone(_picture)) decodings->abandoned.push_back(std::move(_picture));
+    _picture = {};
+}
+
+void AfterDecoding(Lifetime owner, PictureDecoding decoding,
+                   std::function<void(std::shared_ptr<Texture>)> done) {
+    StartRoutine(std::move(owner), HandOver(std::move(decoding), std::move(done)));
+}
+
+PreparedPictures::PreparedPictures(const std::vector<SpriteRef>& sprites) {
+    if (!decodings->isDrawn) return;
+    for (const SpriteRef& sprite : sprites) {
+        if (!sprite || sprite->texture || sprite->sheet.empty()) continue;
+        std::shared_ptr<const PictureDecoding> picture = decodings->sheets[sprite->sheet].lock();
+        if (!picture) {
+            picture = std::make_shared<const PictureDecoding>(PictureDecoding::OfFile(sprite->sheet));
+            decodings->sheets[sprite->sheet] = picture;
         }
+        _pictures.push_back(std::move(picture));
     }
-    _pictures.clear();
 }
 
 void PreparedPictures::DecodeFromNowOn() {
-    preparedSheets->isDrawn = true;
+    decodings->isDrawn = true;
 }
 
 std::shared_ptr<const Bitmap> PreparedPicture(const std::string& file) {
-    PreparedSheets& sheets = *preparedSheets;
-    const auto known = sheets.byFile.find(file);
-    if (known == sheets.byFile.end()) return nullptr;
-    const auto decoding = known->second.lock();
-    return decoding ? decoding->get() : nullptr;
+    const auto known = decodings->sheets.find(file);
+    if (known == decodings->sheets.end()) return nullptr;
+    const auto picture = known->second.lock();
+    const auto texture = picture ? picture->Get() : nullptr;
+    return texture ? texture->Pixels() : nullptr;
 }
 
 }  // namespace glacet

@@ -1,18 +1,53 @@
-/// Pictures that a screen is about to show, decoded ahead on threads of their own, so that the frame that
-/// first draws one does not stop for a whole picture's decoding. They stay decoded while the object lives,
-/// and a renderer that draws one meanwhile takes it from here. In a run that draws nothing, as most runs
-/// without a window, nothing is decoded.
+/// Pictures decoded on threads of their own, so that no frame stops for a whole picture's decoding.
+///
+/// `PreparedPictures` holds the sheets that a screen is about to show: they stay decoded while it lives, and
+/// a renderer that draws one meanwhile takes it from there. In a run that draws nothing, as most runs
+/// without a window, nothing is decoded ahead.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/render/Bitmap.h"
+#include "platform/core/Lifetime.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 
 namespace glacet {
+
+/// One picture under way. Letting go of it never waits for its thread.
+class PictureDecoding {
+public:
+    PictureDecoding() = default;
+    /// Each gives null, once taken, for anything that `Texture::Decode` or `Texture::Load` refuses.
+    static PictureDecoding OfBytes(std::string bytes);
+    static PictureDecoding OfFile(std::filesystem::path file);
+    PictureDecoding(const PictureDecoding&) = delete;
+    PictureDecoding& operator=(const PictureDecoding&) = delete;
+    PictureDecoding(PictureDecoding&&) = default;
+    PictureDecoding& operator=(PictureDecoding&& other) noexcept;
+    ~PictureDecoding();
+
+    [[nodiscard]] bool IsValid() const { return _picture.valid(); }
+    /// Waits for the decoding if it is still under way. Null for one that is not valid.
+    [[nodiscard]] std::shared_ptr<Texture> Get() const;
+
+private:
+    explicit PictureDecoding(std::shared_future<std::shared_ptr<Texture>> picture)
+        : _picture(std::move(picture)) {}
+    void LetGo();
+
+    std::shared_future<std::shared_ptr<Texture>> _picture;
+};
+
+/// Hands the decoded picture to `done` on the main thread a few frames from now, waiting then for the
+/// decoding if it is still under way. The frame is the same in every run, so a run without a window stays
+/// repeatable. Nothing is called once `owner` has ended.
+void AfterDecoding(Lifetime owner, PictureDecoding decoding,
+                   std::function<void(std::shared_ptr<Texture>)> done);
 
 class PreparedPictures {
 public:
@@ -20,22 +55,12 @@ public:
     /// Starts decoding the sheets of these sprites; null ones and those with a texture of their own are
     /// passed over. A sheet that is prepared already is shared, not decoded twice.
     explicit PreparedPictures(const std::vector<SpriteRef>& sprites);
-    PreparedPictures(const PreparedPictures&) = delete;
-    PreparedPictures& operator=(const PreparedPictures&) = delete;
-    PreparedPictures(PreparedPictures&&) = default;
-    PreparedPictures& operator=(PreparedPictures&& other) noexcept;
-    /// Never waits for a decoding that is still under way.
-    ~PreparedPictures();
 
     /// Each renderer calls this as it is made: from then on pictures are decoded ahead.
     static void DecodeFromNowOn();
 
-    using Decoding = std::shared_future<std::shared_ptr<const Bitmap>>;
-
 private:
-    void LetGo();
-
-    std::vector<std::shared_ptr<const Decoding>> _pictures;
+    std::vector<std::shared_ptr<const PictureDecoding>> _pictures;
 };
 
 /// The picture of `file` if something has it prepared, once it is decoded; null if nothing has, or if the

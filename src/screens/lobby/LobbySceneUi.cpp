@@ -33,10 +33,11 @@ void LobbySceneUi::Init() {
     OmbrixSDK::CPM::CPM::Instance()->ShowCp();
 }
 
-std::vector<SpriteRef> LobbySceneUi::FirstPictures(const IStateParam* /*param*/) {
+PreparedPictures LobbySceneUi::Prepare(const IStateParam* /*param*/) {
+    if (auto* promotions = OmbrixSDK::CPM::CPM::Instance()) promotions->DecodeArrivals();
     const UserData& user = CoreServices::Data()->User;
     const int stage = UiLevelGrid::GetStage(user.Level());
-    return UiStageBg::PicturesOf(stage, stage < user.LevelZone);
+    return PreparedPictures(UiStageBg::PicturesOf(stage, stage < user.LevelZone));
 }
 
 void LobbySceneUi::Enter() {

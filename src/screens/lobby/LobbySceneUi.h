@@ -2,11 +2,9 @@
 /// It is built afresh each time that the player comes back to it.
 #pragma once
 
-#include <vector>
-
 #include "framework/app/states/State.h"
 #include "framework/ui/UiBase.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 
@@ -17,8 +15,8 @@ public:
     void Init() override;
     void Enter() override;
 
-    /// The pictures of the page that the lobby opens on.
-    static std::vector<SpriteRef> FirstPictures(const IStateParam* param);
+    /// Decodes the promotions that have arrived, and the pictures of the page that the lobby opens on.
+    static PreparedPictures Prepare(const IStateParam* param);
 };
 
 }  // namespace glacet

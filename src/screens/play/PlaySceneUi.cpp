@@ -50,11 +50,11 @@ void PlaySceneUi::Init() {
     engine->onContinue = {this, &PlaySceneUi::OnLevelFailed};
 }
 
-std::vector<SpriteRef> PlaySceneUi::FirstPictures(const IStateParam* param) {
+PreparedPictures PlaySceneUi::Prepare(const IStateParam* param) {
     const auto* play = dynamic_cast<const PlayState::PlayStateParam*>(param);
     if (!play || !play->levelData) return {};
     const int level = ParseInt(play->levelData->game_level).value_or(1);
-    return {FindSprite(InGameBackground::SpriteNameOf(level))};
+    return PreparedPictures({FindSprite(InGameBackground::SpriteNameOf(level))});
 }
 
 void PlaySceneUi::Enter() {

@@ -7,7 +7,7 @@
 #include "board/engine/GameEngine.h"
 #include "framework/app/states/State.h"
 #include "framework/ui/UiBase.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 
@@ -29,8 +29,8 @@ public:
     void Init() override;
     void Enter() override;
 
-    /// The backdrop of the level that the play state's parameter brings.
-    static std::vector<SpriteRef> FirstPictures(const IStateParam* param);
+    /// Decodes the backdrop of the level that the play state's parameter brings.
+    static PreparedPictures Prepare(const IStateParam* param);
 
 private:
     void ShowRefusal() const;

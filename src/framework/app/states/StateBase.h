@@ -46,7 +46,7 @@ private:
     friend class StateMgr;
 
     std::shared_ptr<IStateParam> _stateParam;
-    PreparedPictures _firstPictures;
+    PreparedPictures _prepared;
 };
 
 }  // namespace glacet

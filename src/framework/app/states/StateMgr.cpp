@@ -12,7 +12,7 @@ namespace glacet {
 namespace {
 
 RuntimeLocal<std::map<UiType, UiContainer::ControllerFactory>> mainScreens;
-RuntimeLocal<std::map<UiType, StateMgr::PicturesOf>> firstPictures;
+RuntimeLocal<std::map<UiType, StateMgr::Preparation>> preparations;
 
 void OpenMainScreen(const StateBase& state) {
     const UiType type = state.GetSceneUiType();
@@ -26,8 +26,8 @@ void StateMgr::SetMainScreen(UiType type, UiContainer::ControllerFactory make) {
     (*mainScreens)[type] = make;
 }
 
-void StateMgr::SetFirstPictures(UiType type, PicturesOf pictures) {
-    (*firstPictures)[type] = std::move(pictures);
+void StateMgr::SetPreparation(UiType type, Preparation prepare) {
+    (*preparations)[type] = std::move(prepare);
 }
 
 void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
@@ -39,9 +39,8 @@ void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     _activeState = Inject<StateFactory>().Create(nextState);
     StateBase& state = *_activeState;
     state._stateParam = std::move(param);
-    if (const auto pictures = firstPictures->find(state.GetSceneUiType()); pictures != firstPictures->end()) {
-        state._firstPictures = PreparedPictures(pictures->second(state._stateParam.get()));
-    }
+    const auto preparation = preparations->find(state.GetSceneUiType());
+    if (preparation != preparations->end()) state._prepared = preparation->second(state._stateParam.get());
 
     const std::string sceneName(state.GetSceneName());
     if (sceneName.empty()) return Complete(state);

@@ -5,13 +5,12 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "framework/app/MonoSingleton.h"
 #include "framework/app/states/State.h"
 #include "framework/ui/UiContainer.h"
 #include "framework/ui/UiType.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 
@@ -38,12 +37,12 @@ public:
     }
     static void SetMainScreen(UiType type, UiContainer::ControllerFactory make);
 
-    /// The pictures that a scene shows in its first frame, for the parameter of its state (null without one).
-    using PicturesOf = std::function<std::vector<SpriteRef>(const IStateParam*)>;
-    /// From now on, a switch to a state whose main screen is of `type` begins at once to decode what
-    /// `pictures` names, so that the scene's first frame need not wait for it. They stay decoded while the
-    /// state lasts.
-    static void SetFirstPictures(UiType type, PicturesOf pictures);
+    /// Begins what a scene's first frame needs, for the parameter of its state (null without one), and gives
+    /// the pictures that it shows.
+    using Preparation = std::function<PreparedPictures(const IStateParam*)>;
+    /// From now on, a switch to a state whose main screen is of `type` calls `prepare` at once, a frame
+    /// before the scene loads. What it prepared stays while the state lasts.
+    static void SetPreparation(UiType type, Preparation prepare);
 
 private:
     void LeaveActiveState();

@@ -47,6 +47,11 @@ void OnAuth(const NetResult& result) {
 
 }  // namespace
 
+// The sprites that the title's template names.
+PreparedPictures TitleSceneUi::Prepare(const IStateParam* /*param*/) {
+    return PreparedPictures({FindSprite("Title"), FindSprite("Logo")});
+}
+
 void TitleSceneUi::Init() {
     Element<Text>("Version_Text")->text = AppInfo::GetVersionTxt();
     _startButton = Element<Button>("Start_Button");
