@@ -6,6 +6,7 @@
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateFactory.h"
 #include "framework/ui/UiMgr.h"
+#include "platform/anim/Routine.h"
 #include "platform/core/RuntimeLocal.h"
 
 namespace glacet {
@@ -62,6 +63,8 @@ void StateMgr::LeaveActiveState() {
 
 // Any of these steps may switch again, and what is left of them would then announce the wrong state.
 void StateMgr::Complete(StateBase& state) {
+    // Once the scene's first frame has been drawn, the renderer holds what that frame showed.
+    After(state, NextFrame(), [&state] { state._prepared = {}; });
     state.Enter();
     if (state.IsAlive()) OpenMainScreen(state);
     if (state.IsAlive()) OnChange.Raise(_curState);

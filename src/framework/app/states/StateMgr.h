@@ -41,7 +41,7 @@ public:
     /// the pictures that it shows.
     using Preparation = std::function<PreparedPictures(const IStateParam*)>;
     /// From now on, a switch to a state whose main screen is of `type` calls `prepare` at once, a frame
-    /// before the scene loads. What it prepared stays while the state lasts.
+    /// before the scene loads. What it prepared stays until the scene's first frame has been drawn.
     static void SetPreparation(UiType type, Preparation prepare);
 
 private:
