@@ -1,4 +1,5 @@
 #include "platform/device/Screen.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
@@ -194,6 +195,42 @@ TEST_F(Drawing, AScreenshotDecodesAgainButHostilePicturesDoNot) {
          {huge, png.substr(0, 200), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
         EXPECT_EQ(Texture::Decode(bytes), nullptr);
     }
+}
+
+TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyoneWantsIt) {
+    const SpriteRef backdrop = RequireSprite("Bg_Stage001");
+    {
+        const PreparedPictures unseen({backdrop});
+        EXPECT_EQ(PreparedPicture(backdrop->sheet), nullptr) << "nothing draws yet";
+    }
+
+    const Renderer renderer;
+    PreparedPictures first({backdrop, nullptr, RequireSprite("Bg_Stage002")});
+    const PreparedPictures second({backdrop});
+    const auto picture = PreparedPicture(backdrop->sheet);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->pixels == Bitmap::Load(backdrop->sheet)->pixels);
+    first = {};
+    EXPECT_EQ(PreparedPicture(backdrop->sheet), picture);
+    EXPECT_EQ(PreparedPicture(RequireSprite("Bg_Stage002")->sheet), nullptr);
+}
+
+TEST_F(Drawing, ADecodedPictureIsHandedOverOnALaterFrameToAnOwnerThatLives) {
+    std::vector<std::shared_ptr<Texture>> handedOver;
+    const auto take = [&](std::shared_ptr<Texture> texture) { handedOver.push_back(std::move(texture)); };
+    const Scope owner;
+    auto gone = std::make_unique<Scope>();
+    AfterDecoding(owner, PictureDecoding::OfFile(RequireSprite("Bg_Stage001")->sheet), take);
+    AfterDecoding(owner, PictureDecoding::OfBytes("<html>"), take);
+    AfterDecoding(*gone, PictureDecoding::OfFile(RequireSprite("Bg_Stage002")->sheet), take);
+    gone.reset();
+
+    Frames();
+    EXPECT_TRUE(handedOver.empty());
+    Frames(5);
+    ASSERT_EQ(handedOver.size(), 2u);
+    EXPECT_EQ(handedOver[0]->Width(), 720);
+    EXPECT_EQ(handedOver[1], nullptr);
 }
 
 }  // namespace
