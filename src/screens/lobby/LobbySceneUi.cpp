@@ -35,9 +35,8 @@ void LobbySceneUi::Init() {
 
 PreparedPictures LobbySceneUi::Prepare(const IStateParam* /*param*/) {
     if (auto* promotions = OmbrixSDK::CPM::CPM::Instance()) promotions->DecodeArrivals();
-    const UserData& user = CoreServices::Data()->User;
-    const int stage = UiLevelGrid::GetStage(user.Level());
-    return PreparedPictures(UiStageBg::PicturesOf(stage, stage < user.LevelZone));
+    return PreparedPictures(
+        UiLevelGrid::PicturesOfPage(UiLevelGrid::GetStage(CoreServices::Data()->User.Level())));
 }
 
 void LobbySceneUi::Enter() {
