@@ -60,7 +60,6 @@ void LevelStart_Popup::OpenAfterLevel(int level, bool isfail) {
 void LevelStart_Popup::Init() {
     LogInfo("LevelStart_Popup / Init()");
     if (const auto* param = GetParam<LevelStartUiParam>()) _uiParam = *param;
-    _scenery = PreparedPictures({FindSprite(InGameBackground::SpriteNameOf(_uiParam.level))});
 
     Element<Text>("Title_Text")->text = fmt::format("Level {}", _uiParam.level);
     Element<UiStarPoint>("StarScore")->Init(_uiParam.starPoint);
@@ -151,6 +150,8 @@ std::vector<int> LevelStart_Popup::SelectedItems() const {
 bool LevelStart_Popup::BeginStart() {
     if (std::exchange(_isStarting, true)) return false;
     _adButton->UiButton()->SetInteractable(false);
+    // Not as the popup opens: another thread's decoding slows the frames that ease it in.
+    _scenery = PreparedPictures({FindSprite(InGameBackground::SpriteNameOf(_uiParam.level))});
     return true;
 }
 

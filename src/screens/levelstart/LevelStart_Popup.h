@@ -74,7 +74,7 @@ private:
     int _extraMove = 0;
     bool _isStarting = false;
     bool _hasStarted = false;
-    /// The level's backdrop, decoded while the player chooses, so that the level's first frame need not
+    /// The level's backdrop, decoded while the start is under way, so that the level's first frame need not
     /// wait for it.
     PreparedPictures _scenery;
 };

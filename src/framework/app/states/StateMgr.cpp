@@ -31,6 +31,11 @@ void StateMgr::SetPreparation(UiType type, Preparation prepare) {
     (*preparations)[type] = std::move(prepare);
 }
 
+void StateMgr::PrepareAhead(UiType type) {
+    const auto preparation = preparations->find(type);
+    if (preparation != preparations->end()) _ahead = preparation->second(nullptr);
+}
+
 void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     LogInfo("Scene Mgr / Change / State: {}", NameOf(nextState));
     if (nextState == State::None) return LogError("The app cannot change to the state None.");
@@ -42,6 +47,7 @@ void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     state._stateParam = std::move(param);
     const auto preparation = preparations->find(state.GetSceneUiType());
     if (preparation != preparations->end()) state._prepared = preparation->second(state._stateParam.get());
+    _ahead = {};
 
     const std::string sceneName(state.GetSceneName());
     if (sceneName.empty()) return Complete(state);

@@ -43,12 +43,16 @@ public:
     /// From now on, a switch to a state whose main screen is of `type` calls `prepare` at once, a frame
     /// before the scene loads. What it prepared stays until the scene's first frame has been drawn.
     static void SetPreparation(UiType type, Preparation prepare);
+    /// Begins, ahead of the switch, what the scene of that main screen will need, as for a state without a
+    /// parameter. It is let go at the next switch.
+    void PrepareAhead(UiType type);
 
 private:
     void LeaveActiveState();
     void Complete(StateBase& state);
 
     std::shared_ptr<StateBase> _activeState;
+    PreparedPictures _ahead;
     State _curState = State::None;
     State _prevState = State::None;
 };

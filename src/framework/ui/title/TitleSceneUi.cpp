@@ -111,6 +111,8 @@ void TitleSceneUi::OnFailureDismissed() const {
 }
 
 void TitleSceneUi::Clk_StartBtn() {
+    // The lobby comes next: what it shows is decoded while the player logs in.
+    CoreServices::State()->PrepareAhead(UiType::LobbySceneUi);
     AppleLoginMgr* apple = AppleLoginMgr::Instance();
     if (apple->IsShowLoginUI()) return;
     if (AuthMgr::IsCheckAutoLogin()) return PlayAfterCheck();
