@@ -22,18 +22,20 @@ constexpr float kRestingTolerance = 0.0005f;
 PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     const auto [entry, isNew] = _sheets.try_emplace(file);
     entry->second.lastUse = _frame;
-    if (isNew) entry->second.bitmap = PreparedPicture(file);
-    if (isNew && !entry->second.bitmap) {
+    if (isNew) {
         std::optional<Bitmap> bitmap;
         if (const auto decoding = _decoding.find(file); decoding != _decoding.end()) {
             bitmap = decoding->second.get();
             _decoding.erase(decoding);
             entry->second.isKept = true;
+        } else if (BitmapRef prepared = PreparedPicture(file)) {
+            entry->second.bitmap = std::move(prepared);
         } else {
             bitmap = Bitmap::Load(file);
         }
-        if (bitmap) {
-            entry->second.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
+        if (bitmap) entry->second.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
+        if (entry->second.bitmap) {
+            NoteSheet(file, entry->second.bitmap);
         } else {
             LogError("Sprites {}: cannot be read", file);
         }

@@ -23,6 +23,8 @@ struct Decodings {
     bool isDrawn = false;
     /// The sheets that are prepared, by file.
     std::unordered_map<std::string, std::weak_ptr<const PictureDecoding>> sheets;
+    /// Those that renderers have, by file.
+    std::unordered_map<std::string, std::weak_ptr<const Bitmap>> held;
     /// Those that nobody wants any more but are not done. The last owner of one would wait for its thread;
     /// these are dropped once they are done.
     std::vector<Picture> abandoned;
@@ -30,6 +32,7 @@ struct Decodings {
     void DropWhatIsDone() {
         std::erase_if(abandoned, IsDone);
         std::erase_if(sheets, [](const auto& sheet) { return sheet.second.expired(); });
+        std::erase_if(held, [](const auto& sheet) { return sheet.second.expired(); });
     }
 };
 
@@ -85,6 +88,10 @@ PreparedPictures::PreparedPictures(const std::vector<SpriteRef>& sprites) {
     if (!decodings->isDrawn) return;
     for (const SpriteRef& sprite : sprites) {
         if (!sprite || sprite->texture || sprite->sheet.empty()) continue;
+        if (auto bitmap = decodings->held[sprite->sheet].lock()) {
+            _held.push_back(std::move(bitmap));
+            continue;
+        }
         std::shared_ptr<const PictureDecoding> picture = decodings->sheets[sprite->sheet].lock();
         if (!picture) {
             picture = std::make_shared<const PictureDecoding>(PictureDecoding::OfFile(sprite->sheet));
@@ -99,11 +106,18 @@ void PreparedPictures::DecodeFromNowOn() {
 }
 
 std::shared_ptr<const Bitmap> PreparedPicture(const std::string& file) {
+    if (const auto held = decodings->held.find(file); held != decodings->held.end()) {
+        if (auto bitmap = held->second.lock()) return bitmap;
+    }
     const auto known = decodings->sheets.find(file);
     if (known == decodings->sheets.end()) return nullptr;
     const auto picture = known->second.lock();
     const auto texture = picture ? picture->Get() : nullptr;
     return texture ? texture->Pixels() : nullptr;
+}
+
+void NoteSheet(const std::string& file, const std::shared_ptr<const Bitmap>& bitmap) {
+    decodings->held[file] = bitmap;
 }
 
 }  // namespace glacet

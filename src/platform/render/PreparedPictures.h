@@ -61,10 +61,13 @@ public:
 
 private:
     std::vector<std::shared_ptr<const PictureDecoding>> _pictures;
+    std::vector<std::shared_ptr<const Bitmap>> _held;
 };
 
-/// The picture of `file` if something has it prepared, once it is decoded; null if nothing has, or if the
-/// file cannot be read.
+/// The picture of `file` if something has it prepared, once it is decoded, or if a renderer still holds it;
+/// null otherwise, or if the file cannot be read.
 std::shared_ptr<const Bitmap> PreparedPicture(const std::string& file);
+/// A renderer tells of each sheet that it has: while anyone holds it, it is not decoded again to be prepared.
+void NoteSheet(const std::string& file, const std::shared_ptr<const Bitmap>& bitmap);
 
 }  // namespace glacet

@@ -204,7 +204,7 @@ TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyon
         EXPECT_EQ(PreparedPicture(backdrop->sheet), nullptr) << "nothing draws yet";
     }
 
-    const Renderer renderer;
+    Renderer renderer;
     PreparedPictures first({backdrop, nullptr, RequireSprite("Bg_Stage002")});
     const PreparedPictures second({backdrop});
     const auto picture = PreparedPicture(backdrop->sheet);
@@ -213,6 +213,11 @@ TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyon
     first = {};
     EXPECT_EQ(PreparedPicture(backdrop->sheet), picture);
     EXPECT_EQ(PreparedPicture(RequireSprite("Bg_Stage002")->sheet), nullptr);
+
+    BuildCanvas(R"(<Image sprite="Bg_Stage003"/>)");
+    Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    EXPECT_NE(PreparedPicture(RequireSprite("Bg_Stage003")->sheet), nullptr) << "the renderer has it";
 }
 
 TEST_F(Drawing, ADecodedPictureIsHandedOverOnALaterFrameToAnOwnerThatLives) {
