@@ -60,6 +60,8 @@ void RegisterScreenComponents() {
 void InstallScreens() {
     StateMgr::SetMainScreen<LobbySceneUi>(UiType::LobbySceneUi);
     StateMgr::SetMainScreen<PlaySceneUi>(UiType::PlaySceneUi);
+    StateMgr::SetPreparation(UiType::LobbySceneUi, &LobbySceneUi::Prepare);
+    StateMgr::SetPreparation(UiType::PlaySceneUi, &PlaySceneUi::Prepare);
 }
 
 }  // namespace glacet

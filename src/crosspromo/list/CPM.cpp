@@ -24,6 +24,7 @@ HttpRequest FormRequest(std::string url, std::initializer_list<std::pair<const c
 }
 
 using Downloads = std::map<CPM::Field, std::string>;
+using Decodings = std::map<CPM::Field, PictureDecoding>;
 using Textures = std::map<CPM::Field, std::shared_ptr<Texture>>;
 
 constexpr std::string_view kInstallFlagPrefix = "SendLod_FirstRun_";
@@ -31,18 +32,32 @@ constexpr std::string_view kInstallFlagPrefix = "SendLod_FirstRun_";
 constexpr std::string_view kFlaggedIdsKey = "SendLod_FirstRun";
 
 /// A picture that has come again, but has not been decoded yet, counts once.
-std::size_t CountStored(const Downloads& arrivals, const Textures& textures) {
+std::size_t CountStored(const Downloads& arrivals, const Decodings& decodings, const Textures& textures) {
     std::size_t count = arrivals.size();
-    for (const auto& entry : textures) count += arrivals.contains(entry.first) ? 0 : 1;
+    for (const auto& entry : decodings) count += arrivals.contains(entry.first) ? 0 : 1;
+    for (const auto& entry : textures) {
+        count += arrivals.contains(entry.first) || decodings.contains(entry.first) ? 0 : 1;
+    }
     return count;
 }
 
-/// A picture that cannot be decoded leaves the one before it in place.
-void Decode(Downloads& arrivals, Textures& textures, const CPM::Field& id) {
+/// A picture that cannot be decoded leaves the one before it in place. One that has arrived since a
+/// decoding began is the newer.
+void Decode(Downloads& arrivals, Decodings& decodings, Textures& textures, const CPM::Field& id) {
+    if (const auto decoding = decodings.find(id); decoding != decodings.end()) {
+        if (auto picture = decoding->second.Get()) textures[id] = std::move(picture);
+        decodings.erase(decoding);
+    }
     const auto arrival = arrivals.find(id);
     if (arrival == arrivals.end()) return;
     if (auto picture = Texture::Decode(arrival->second)) textures[id] = std::move(picture);
     arrivals.erase(arrival);
+}
+
+void BeginDecoding(Downloads& arrivals, Decodings& decodings) {
+    for (auto& [id, bytes] : arrivals)
+        decodings.insert_or_assign(id, PictureDecoding::OfBytes(std::move(bytes)));
+    arrivals.clear();
 }
 
 template <class Map, class Predicate>
@@ -105,6 +120,8 @@ void CPM::TakeList(std::vector<CP_Info> entries) {
     const auto isListed = [this](const Field& id) { return IsListed(id); };
     KeepOnly(_iconArrivals, isListed);
     KeepOnly(_imageArrivals, isListed);
+    KeepOnly(_iconDecodings, isListed);
+    KeepOnly(_imageDecodings, isListed);
     KeepOnly(_iconTex_Dic, isListed);
     KeepOnly(_imageTex_Dic, isListed);
 }
@@ -142,7 +159,7 @@ void CPM::OnPictureReply(const PictureRequest& request, const HttpResponse& resp
     if (!response.IsSuccess() || !IsListed(request.id)) return;
     (*request.arrivals)[request.id] = response.body;
     if (request.arrivals == &_imageArrivals) {
-        LogInfo("ImageCnt: {}", CountStored(_imageArrivals, _imageTex_Dic));
+        LogInfo("ImageCnt: {}", CountStored(_imageArrivals, _imageDecodings, _imageTex_Dic));
     }
 }
 
@@ -165,11 +182,16 @@ void CPM::ShowCp() {
     }
 }
 
+void CPM::DecodeArrivals() {
+    BeginDecoding(_iconArrivals, _iconDecodings);
+    BeginDecoding(_imageArrivals, _imageDecodings);
+}
+
 const CP_Info* CPM::ShowableEntry(int index) {
     if (!_cpInfos || index < 0 || index >= std::ssize(*_cpInfos)) return nullptr;
     const CP_Info& entry = (*_cpInfos)[index];
-    Decode(_iconArrivals, _iconTex_Dic, entry.Id);
-    Decode(_imageArrivals, _imageTex_Dic, entry.Id);
+    Decode(_iconArrivals, _iconDecodings, _iconTex_Dic, entry.Id);
+    Decode(_imageArrivals, _imageDecodings, _imageTex_Dic, entry.Id);
     return _iconTex_Dic.contains(entry.Id) && _imageTex_Dic.contains(entry.Id) ? &entry : nullptr;
 }
 

@@ -1,7 +1,7 @@
 /// The older cross-promotion, which owes nothing to the SDK: a list of our other apps, fetched with its
 /// pictures at the title and shown as icons in the lobby. It keeps the list and the pictures; the icons
-/// belong to their scene. The pictures are decoded only when the lobby first shows them, so that the title
-/// pays for their bytes alone.
+/// belong to their scene. The pictures are decoded only as the lobby is about to show them, so that the
+/// title pays for their bytes alone.
 ///
 /// The list server is not trusted with the memory: of a list, only the entries that the lobby has places
 /// for are taken, their pictures come a few at a time and each within a size, and the flags that remember
@@ -19,6 +19,7 @@
 #include "crosspromo/list/CpmSettings.h"
 #include "framework/app/MonoSingleton.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/render/Texture.h"
 
 namespace glacet::OmbrixSDK::CPM {
@@ -58,6 +59,9 @@ public:
     /// Fills the views whose entries are here with both their pictures, and hides the others, also those
     /// whose pictures cannot be decoded.
     void ShowCp();
+    /// Starts decoding the pictures that have arrived, each on a thread of its own, so that the scene that
+    /// shows them next does not stop for it.
+    void DecodeArrivals();
 
     /// The records "install" (once for each entry on this device), "hit" and "impression".
     void SendLod_FirstRun(const Field& bannerID, const Field& targetCode);
@@ -67,6 +71,7 @@ public:
 private:
     using Textures = std::map<Field, std::shared_ptr<Texture>>;
     using Downloads = std::map<Field, std::string>;
+    using Decodings = std::map<Field, PictureDecoding>;
 
     struct PictureRequest {
         std::string url;
@@ -93,6 +98,8 @@ private:
     int _picturesUnderWay = 0;
     Downloads _iconArrivals;
     Downloads _imageArrivals;
+    Decodings _iconDecodings;
+    Decodings _imageDecodings;
     Textures _iconTex_Dic;
     Textures _imageTex_Dic;
     std::vector<std::pair<int, Handle<AbCpmIcon>>> _cpIcon_Dic;

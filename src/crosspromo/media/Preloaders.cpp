@@ -1,6 +1,8 @@
 #include "crosspromo/media/Preloaders.h"
 
 #include "crosspromo/ui/CrossPromotionUI.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/storage/Files.h"
 
 namespace glacet::Ombrix::CrossPromotion::inline Preloader {
@@ -11,9 +13,12 @@ void CrossPromotionImagePreloader::Preload(const AdInfo& adInfo, const AdResourc
     if (!path) return successCallback(adInfo, loadedResource);
     if (!Files::Exists(*path)) return errorCallback({AdErrorType::NoAdResource, "Can't find a resource."});
 
-    const SpriteRef sprite = CrossPromotionSprite::CreateSprite(*path);
-    if (!sprite) return errorCallback({AdErrorType::NoAdResource, "Can't decode a resource."});
-    successCallback(adInfo, sprite);
+    // On a thread of its own: a whole screen's picture would stop the frame in which it arrived.
+    const auto onDecoded = [adInfo, successCallback, errorCallback](std::shared_ptr<Texture> texture) {
+        if (!texture) return errorCallback({AdErrorType::NoAdResource, "Can't decode a resource."});
+        successCallback(adInfo, SpriteOfTexture(std::move(texture)));
+    };
+    AfterDecoding(Runtime::Current(), PictureDecoding::OfFileToShowLater(*path), onDecoded);
 }
 
 void CrossPromotionVideoPreloader::Preload(const AdInfo& adInfo, const AdResource& loadedResource,
@@ -31,11 +36,6 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
         case AdResourceType::None: break;
     }
     return nullptr;
-}
-
-SpriteRef CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
-    std::shared_ptr<Texture> texture = Texture::LoadToShowLater(fileNameWithPath);
-    return texture ? SpriteOfTexture(std::move(texture)) : nullptr;
 }
 
 }  // namespace glacet::Ombrix::CrossPromotion::inline Preloader

@@ -1,5 +1,5 @@
 /// The ways in which a file in the cache is made ready to be shown at once. A preloader may be dropped as
-/// soon as it has been called.
+/// soon as it has been called; it may answer on a later frame.
 #pragma once
 
 #include <memory>
@@ -17,7 +17,8 @@ public:
                          PreparedCallback successCallback, ErrorCallback errorCallback) = 0;
 };
 
-/// Turns a file into a sprite, and lets a sprite through.
+/// Turns a file into a sprite, decoded on another thread and handed over a few frames later, and lets a
+/// sprite through at once.
 class CrossPromotionImagePreloader final : public ICrossPromotionPreloader {
 public:
     void Preload(const AdInfo& adInfo, const AdResource& loadedResource, PreparedCallback successCallback,
@@ -42,10 +43,5 @@ namespace CrossPromotionPreloaderFactory {
 std::unique_ptr<ICrossPromotionPreloader> Create(const ICrossPromotionDataController& dataController,
                                                  AdResourceType resourceType);
 }  // namespace CrossPromotionPreloaderFactory
-
-namespace CrossPromotionSprite {
-/// Null for a file that is no picture.
-SpriteRef CreateSprite(const std::string& fileNameWithPath);
-}  // namespace CrossPromotionSprite
 
 }  // namespace glacet::Ombrix::CrossPromotion::inline Preloader

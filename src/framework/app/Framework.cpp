@@ -46,6 +46,7 @@ void InstallFramework() {
     PlaySceneInstaller(container);
     UiContextInstaller(container);
     StateMgr::SetMainScreen<TitleSceneUi>(UiType::TitleSceneUi);
+    StateMgr::SetPreparation(UiType::TitleSceneUi, &TitleSceneUi::Prepare);
 }
 
 void StartFrameworkAlone() {

@@ -6,6 +6,7 @@
 #include "framework/app/SplashScreen.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
+#include "framework/ui/title/TitleSceneUi.h"
 #include "platform/scene/Properties.h"
 #include "server/account/facebook/FacebookManager.h"
 #include "server/net/AppInfo.h"
@@ -16,6 +17,7 @@
 namespace glacet {
 
 void Main::Configure(const Properties& properties) {
+    _title = TitleSceneUi::Prepare();
     if (auto* splash = properties.Ref<SplashScreen>("splashScreen")) {
         splash->EndSplashScreenAnimationCallback.Add(this, &Main::InitFacebook);
     }

@@ -2,6 +2,7 @@
 /// the title. No failure on the way stops it.
 #pragma once
 
+#include "platform/render/PreparedPictures.h"
 #include "platform/scene/Component.h"
 
 namespace glacet {
@@ -17,6 +18,9 @@ private:
     void InitFacebook();
     void CheckConsent();
     static Routine Init();
+
+    /// Decoded while the splash shows.
+    PreparedPictures _title;
 };
 
 }  // namespace glacet

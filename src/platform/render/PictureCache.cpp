@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/MappedFile.h"
 
@@ -70,12 +71,15 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
             bitmap = decoding->second.get();
             _decoding.erase(decoding);
             entry->second.isKept = true;
+        } else if (BitmapRef prepared = PreparedPicture(file)) {
+            entry->second.bitmap = std::move(prepared);
         } else {
             ReleaseViewsNotDrawnYet();
             bitmap = Bitmap::Load(file);
         }
-        if (bitmap) {
-            entry->second.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
+        if (bitmap) entry->second.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
+        if (entry->second.bitmap) {
+            NoteSheet(file, entry->second.bitmap);
         } else {
             LogError("Sprites {}: cannot be read", file);
         }

@@ -7,6 +7,7 @@
 #include "platform/render/Damage.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/render/Sprite.h"
 
 namespace glacet {
@@ -44,7 +45,9 @@ Affine WorldToSurface(int width, int height) {
     return {{size.x / screen.x, 0}, {0, -size.y / screen.y}, {bars.x, bars.y + size.y}};
 }
 
-Renderer::Renderer() : _state(std::make_unique<State>()) {}
+Renderer::Renderer() : _state(std::make_unique<State>()) {
+    PreparedPictures::DecodeFromNowOn();
+}
 Renderer::~Renderer() = default;
 
 std::span<const PixelRect> Renderer::Render(const Surface& target) {

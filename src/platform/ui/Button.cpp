@@ -19,6 +19,11 @@ Event<Button&>& Button::OnAnyClick() {
     return *anyClick;
 }
 
+void Button::OnPress(Vec2 point) {
+    Pressable::OnPress(point);
+    OnTouchDown.Raise();
+}
+
 void Button::OnTap() {
     if (!_isSilent) anyClick->Raise(*this);
     OnClick.Raise();

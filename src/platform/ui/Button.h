@@ -17,8 +17,12 @@ public:
     static Event<Button&>& OnAnyClick();
 
     Event<> OnClick;
+    /// Raised as a finger comes down on it, a moment ahead of any click: the place to begin what the click
+    /// will need.
+    Event<> OnTouchDown;
 
 private:
+    void OnPress(Vec2 point) override;
     void OnTap() override;
 
     bool _isSilent = false;

@@ -20,6 +20,7 @@
 #include "screens/friends/Hud_Lobby_Bottom.h"
 #include "screens/items/UiItemSlot.h"
 #include "screens/lobby/Hud_Lobby_Top.h"
+#include "screens/play/InGameBackground.h"
 #include "screens/play/LevelFlow.h"
 #include "screens/store/UiHudCurrency.h"
 #include "screens/widgets/UiMissionGoalSlot.h"
@@ -149,6 +150,8 @@ std::vector<int> LevelStart_Popup::SelectedItems() const {
 bool LevelStart_Popup::BeginStart() {
     if (std::exchange(_isStarting, true)) return false;
     _adButton->UiButton()->SetInteractable(false);
+    // Not as the popup opens: another thread's decoding slows the frames that ease it in.
+    _scenery = PreparedPictures({FindSprite(InGameBackground::SpriteNameOf(_uiParam.level))});
     return true;
 }
 

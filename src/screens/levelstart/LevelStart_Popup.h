@@ -9,6 +9,7 @@
 #include "board/data/ClearConditionBoard.h"
 #include "framework/ui/UiBase.h"
 #include "platform/reactive/Observable.h"
+#include "platform/render/PreparedPictures.h"
 #include "screens/rewarded/UiAdButton.h"
 
 namespace glacet {
@@ -73,6 +74,9 @@ private:
     int _extraMove = 0;
     bool _isStarting = false;
     bool _hasStarted = false;
+    /// The level's backdrop, decoded while the start is under way, so that the level's first frame need not
+    /// wait for it.
+    PreparedPictures _scenery;
 };
 
 }  // namespace glacet

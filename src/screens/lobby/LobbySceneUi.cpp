@@ -33,6 +33,12 @@ void LobbySceneUi::Init() {
     OmbrixSDK::CPM::CPM::Instance()->ShowCp();
 }
 
+PreparedPictures LobbySceneUi::Prepare(const IStateParam* /*param*/) {
+    if (auto* promotions = OmbrixSDK::CPM::CPM::Instance()) promotions->DecodeArrivals();
+    return PreparedPictures(
+        UiLevelGrid::PicturesOfPage(UiLevelGrid::GetStage(CoreServices::Data()->User.Level())));
+}
+
 void LobbySceneUi::Enter() {
     CoreServices::Audio()->PlayLobbyBGM();
 }

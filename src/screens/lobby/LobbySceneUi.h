@@ -2,7 +2,9 @@
 /// It is built afresh each time that the player comes back to it.
 #pragma once
 
+#include "framework/app/states/State.h"
 #include "framework/ui/UiBase.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 
@@ -12,6 +14,9 @@ public:
 
     void Init() override;
     void Enter() override;
+
+    /// Decodes the promotions that have arrived, and the pictures of the page that the lobby opens on.
+    static PreparedPictures Prepare(const IStateParam* param);
 };
 
 }  // namespace glacet

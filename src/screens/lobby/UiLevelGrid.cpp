@@ -41,9 +41,19 @@ void UiLevelGrid::Configure(const Properties& properties) {
     _levelBall_List = properties.Refs<UiLevelButton>("levelBall_List");
     _keyInfo_Button = properties.Ref<Button>("keyInfo_Button");
     _keyInfo_Button->OnClick.Add(this, &UiLevelGrid::Clk_KeyInfoBtn);
-    properties.Ref<Button>("home_Button")->OnClick.Add(this, &UiLevelGrid::Clk_HomeBtn);
-    properties.Ref<Button>("prev_Button")->OnClick.Add(this, &UiLevelGrid::Clk_PrevBtn);
-    properties.Ref<Button>("next_Button")->OnClick.Add(this, &UiLevelGrid::Clk_NextBtn);
+    auto* home = properties.Ref<Button>("home_Button");
+    auto* prev = properties.Ref<Button>("prev_Button");
+    auto* next = properties.Ref<Button>("next_Button");
+    home->OnClick.Add(this, &UiLevelGrid::Clk_HomeBtn);
+    prev->OnClick.Add(this, &UiLevelGrid::Clk_PrevBtn);
+    next->OnClick.Add(this, &UiLevelGrid::Clk_NextBtn);
+    PrepareOnTouch(*home, [this] { return GetStage(_userLv); });
+    PrepareOnTouch(*prev, [this] { return std::max(_curPage - 1, 1); });
+    PrepareOnTouch(*next, [this] { return _curPage + 1; });
+}
+
+void UiLevelGrid::PrepareOnTouch(Button& button, std::function<int()> page) {
+    button.OnTouchDown.Add(this, [this, page] { _pageAhead = PreparedPictures(PicturesOfPage(page())); });
 }
 
 void UiLevelGrid::Init(int userLv, UiStageBg* stageBg, Hud_Lobby_Top* top, Hud_Lobby_Bottom* bottom) {
@@ -64,6 +74,10 @@ void UiLevelGrid::Init(int userLv, UiStageBg* stageBg, Hud_Lobby_Top* top, Hud_L
 
 int UiLevelGrid::GetStage(int lv) {
     return StageData::GetStageLv(std::max(lv, 1));
+}
+
+std::vector<SpriteRef> UiLevelGrid::PicturesOfPage(int stageLv) {
+    return UiStageBg::PicturesOf(stageLv, stageLv < CoreServices::Data()->User.LevelZone);
 }
 
 void UiLevelGrid::DrawLevelBall(int stageLv) {

@@ -2,9 +2,11 @@
 /// earn keys, and the keys to its gate. Pages go on for ever, and are empty beyond the catalogue.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/reactive/Observable.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/scene/Component.h"
 
 namespace glacet {
@@ -32,12 +34,19 @@ public:
     [[nodiscard]] Hud_Lobby_Top* Top() const { return _top; }
     [[nodiscard]] Hud_Lobby_Bottom* Bottom() const { return _bottom; }
 
-private:
+    /// The stage, and so the page, of a level.
     static int GetStage(int lv);
+    /// What that page shows of its stage's scenery.
+    static std::vector<SpriteRef> PicturesOfPage(int stageLv);
+
+private:
     void DrawLevelBall(int stageLv);
     void DrawLevels();
     void DrawStars() const;
     void DrawKeys() const;
+
+    /// While the finger is down on `button`, decodes the pictures of the page that it leads to.
+    void PrepareOnTouch(Button& button, std::function<int()> page);
 
     void Clk_HomeBtn() { DrawLevelBall(GetStage(_userLv)); }
     void Clk_NextBtn() { DrawLevelBall(_curPage + 1); }
@@ -57,6 +66,8 @@ private:
     Subject<int> _rxSelect;
     int _curPage = 1;
     int _userLv = 1;
+    /// The page that the player is likely to turn to next.
+    PreparedPictures _pageAhead;
 };
 
 }  // namespace glacet

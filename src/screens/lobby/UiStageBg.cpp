@@ -18,6 +18,14 @@ ObjectPool PoolOfLandMark(const std::string& name) {
     });
 }
 
+std::string BackdropName(int stageIdx) {
+    return fmt::format("Map_Stage{:03}_edit", stageIdx);
+}
+
+std::string LandMarkName(int stageIdx, bool isClear) {
+    return fmt::format("stage{:02}_{}", stageIdx, isClear ? "after" : "before");
+}
+
 }  // namespace
 
 void UiStageBg::Configure(const Properties& properties) {
@@ -32,8 +40,17 @@ void UiStageBg::Init(int currentStage, bool isClear) {
     SetLandMark(stageIdx, isClear);
 }
 
+std::vector<SpriteRef> UiStageBg::PicturesOf(int currentStage, bool isClear) {
+    const int stageIdx = Stages::SceneryOf(currentStage);
+    std::vector<SpriteRef> pictures{FindSprite(BackdropName(stageIdx)),
+                                    FindSprite(LandMarkName(stageIdx, isClear))};
+    // The oil's picture is the one that the page's template gives it.
+    if (!isClear) pictures.push_back(FindSprite("MapOil"));
+    return pictures;
+}
+
 void UiStageBg::SetBg(int stageIdx, bool isClear) {
-    if (SpriteRef backdrop = FindSprite(fmt::format("Map_Stage{:03}_edit", stageIdx))) {
+    if (SpriteRef backdrop = FindSprite(BackdropName(stageIdx))) {
         _stageBg_Image->sprite = std::move(backdrop);
     }
     _oil_Image->SetActive(!isClear);
@@ -41,7 +58,7 @@ void UiStageBg::SetBg(int stageIdx, bool isClear) {
 
 void UiStageBg::SetLandMark(int stageIdx, bool isClear) {
     if (_landMark_Go) _landMarkPools.at(_landMark_Go->name).Return(_landMark_Go);
-    const std::string name = fmt::format("stage{:02}_{}", stageIdx, isClear ? "after" : "before");
+    const std::string name = LandMarkName(stageIdx, isClear);
     _landMark_Go = _landMarkPools.try_emplace(name, PoolOfLandMark(name)).first->second.Rent(_landMark_Tr);
 }
 

@@ -3,7 +3,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectPool.h"
 
@@ -16,6 +18,8 @@ public:
     void Configure(const Properties& properties) override;
 
     void Init(int currentStage, bool isClear);
+    /// What the page shows of its scenery.
+    static std::vector<SpriteRef> PicturesOf(int currentStage, bool isClear);
 
 private:
     /// A backdrop that is missing leaves the last one in place; a missing landmark leaves none.

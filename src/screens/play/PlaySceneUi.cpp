@@ -4,14 +4,17 @@
 #include "board/tutorial/TutorialScreen.h"
 #include "framework/app/CoreServices.h"
 #include "framework/app/GLOBAL_QV.h"
+#include "framework/app/states/PlayState.h"
 #include "framework/services/AudioMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/ui/popups/Message_Popup.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "screens/continue/InGameContinue_Popup.h"
 #include "screens/hud/Hud_InGame_Bottom.h"
 #include "screens/hud/Hud_InGame_Top.h"
 #include "screens/hud/UiExtraMove.h"
+#include "screens/play/InGameBackground.h"
 #include "screens/play/InGameStart_Popup.h"
 #include "screens/play/LevelFlow.h"
 #include "screens/play/SkipFinaleUI.h"
@@ -45,6 +48,13 @@ void PlaySceneUi::Init() {
     engine->RxStartGame().Subscribe(this, [this](const GoalList&) { OnLevelStarted(); });
     engine->RxClearGame().Subscribe(this, &PlaySceneUi::OnLevelCleared);
     engine->onContinue = {this, &PlaySceneUi::OnLevelFailed};
+}
+
+PreparedPictures PlaySceneUi::Prepare(const IStateParam* param) {
+    const auto* play = dynamic_cast<const PlayState::PlayStateParam*>(param);
+    if (!play || !play->levelData) return {};
+    const int level = ParseInt(play->levelData->game_level).value_or(1);
+    return PreparedPictures({FindSprite(InGameBackground::SpriteNameOf(level))});
 }
 
 void PlaySceneUi::Enter() {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "board/engine/GameEngine.h"
+#include "framework/app/states/State.h"
 #include "framework/ui/UiBase.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 
@@ -26,6 +28,9 @@ public:
 
     void Init() override;
     void Enter() override;
+
+    /// Decodes the backdrop of the level that the play state's parameter brings.
+    static PreparedPictures Prepare(const IStateParam* param);
 
 private:
     void ShowRefusal() const;

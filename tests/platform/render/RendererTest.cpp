@@ -1,4 +1,5 @@
 #include "platform/device/Screen.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
@@ -262,6 +263,47 @@ TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
 
     ASSERT_TRUE(Files::Write(file, "<html>"));
     EXPECT_EQ(Texture::LoadToShowLater(file), nullptr);
+}
+
+TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyoneWantsIt) {
+    const SpriteRef backdrop = RequireSprite("Bg_Stage001");
+    {
+        const PreparedPictures unseen({backdrop});
+        EXPECT_EQ(PreparedPicture(backdrop->sheet), nullptr) << "nothing draws yet";
+    }
+
+    Renderer renderer;
+    PreparedPictures first({backdrop, nullptr, RequireSprite("Bg_Stage002")});
+    const PreparedPictures second({backdrop});
+    const auto picture = PreparedPicture(backdrop->sheet);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->pixels == Bitmap::Load(backdrop->sheet)->pixels);
+    first = {};
+    EXPECT_EQ(PreparedPicture(backdrop->sheet), picture);
+    EXPECT_EQ(PreparedPicture(RequireSprite("Bg_Stage002")->sheet), nullptr);
+
+    BuildCanvas(R"(<Image sprite="Bg_Stage003"/>)");
+    Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    EXPECT_NE(PreparedPicture(RequireSprite("Bg_Stage003")->sheet), nullptr) << "the renderer has it";
+}
+
+TEST_F(Drawing, ADecodedPictureIsHandedOverOnALaterFrameToAnOwnerThatLives) {
+    std::vector<std::shared_ptr<Texture>> handedOver;
+    const auto take = [&](std::shared_ptr<Texture> texture) { handedOver.push_back(std::move(texture)); };
+    const Scope owner;
+    auto gone = std::make_unique<Scope>();
+    AfterDecoding(owner, PictureDecoding::OfFile(RequireSprite("Bg_Stage001")->sheet), take);
+    AfterDecoding(owner, PictureDecoding::OfBytes("<html>"), take);
+    AfterDecoding(*gone, PictureDecoding::OfFile(RequireSprite("Bg_Stage002")->sheet), take);
+    gone.reset();
+
+    Frames();
+    EXPECT_TRUE(handedOver.empty());
+    Frames(5);
+    ASSERT_EQ(handedOver.size(), 2u);
+    EXPECT_EQ(handedOver[0]->Width(), 720);
+    EXPECT_EQ(handedOver[1], nullptr);
 }
 
 }  // namespace

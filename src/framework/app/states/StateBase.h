@@ -7,6 +7,7 @@
 #include "framework/app/states/State.h"
 #include "framework/ui/UiType.h"
 #include "platform/inject/Container.h"
+#include "platform/render/PreparedPictures.h"
 #include "platform/scene/Component.h"
 
 namespace glacet {
@@ -45,6 +46,7 @@ private:
     friend class StateMgr;
 
     std::shared_ptr<IStateParam> _stateParam;
+    PreparedPictures _prepared;
 };
 
 }  // namespace glacet

@@ -6,12 +6,14 @@
 #include "framework/app/GameEventManager.h"
 #include "framework/app/states/StateFactory.h"
 #include "framework/ui/UiMgr.h"
+#include "platform/anim/Routine.h"
 #include "platform/core/RuntimeLocal.h"
 
 namespace glacet {
 namespace {
 
 RuntimeLocal<std::map<UiType, UiContainer::ControllerFactory>> mainScreens;
+RuntimeLocal<std::map<UiType, StateMgr::Preparation>> preparations;
 
 void OpenMainScreen(const StateBase& state) {
     const UiType type = state.GetSceneUiType();
@@ -25,6 +27,15 @@ void StateMgr::SetMainScreen(UiType type, UiContainer::ControllerFactory make) {
     (*mainScreens)[type] = make;
 }
 
+void StateMgr::SetPreparation(UiType type, Preparation prepare) {
+    (*preparations)[type] = std::move(prepare);
+}
+
+void StateMgr::PrepareAhead(UiType type) {
+    const auto preparation = preparations->find(type);
+    if (preparation != preparations->end()) _ahead = preparation->second(nullptr);
+}
+
 void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     LogInfo("Scene Mgr / Change / State: {}", NameOf(nextState));
     if (nextState == State::None) return LogError("The app cannot change to the state None.");
@@ -34,6 +45,9 @@ void StateMgr::Change(State nextState, std::shared_ptr<IStateParam> param) {
     _activeState = Inject<StateFactory>().Create(nextState);
     StateBase& state = *_activeState;
     state._stateParam = std::move(param);
+    const auto preparation = preparations->find(state.GetSceneUiType());
+    if (preparation != preparations->end()) state._prepared = preparation->second(state._stateParam.get());
+    _ahead = {};
 
     const std::string sceneName(state.GetSceneName());
     if (sceneName.empty()) return Complete(state);
@@ -55,6 +69,8 @@ void StateMgr::LeaveActiveState() {
 
 // Any of these steps may switch again, and what is left of them would then announce the wrong state.
 void StateMgr::Complete(StateBase& state) {
+    // Once the scene's first frame has been drawn, the renderer holds what that frame showed.
+    After(state, NextFrame(), [&state] { state._prepared = {}; });
     state.Enter();
     if (state.IsAlive()) OpenMainScreen(state);
     if (state.IsAlive()) OnChange.Raise(_curState);

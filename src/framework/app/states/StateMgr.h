@@ -3,12 +3,14 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 
 #include "framework/app/MonoSingleton.h"
 #include "framework/app/states/State.h"
 #include "framework/ui/UiContainer.h"
 #include "framework/ui/UiType.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 
@@ -35,11 +37,22 @@ public:
     }
     static void SetMainScreen(UiType type, UiContainer::ControllerFactory make);
 
+    /// Begins what a scene's first frame needs, for the parameter of its state (null without one), and gives
+    /// the pictures that it shows.
+    using Preparation = std::function<PreparedPictures(const IStateParam*)>;
+    /// From now on, a switch to a state whose main screen is of `type` calls `prepare` at once, a frame
+    /// before the scene loads. What it prepared stays until the scene's first frame has been drawn.
+    static void SetPreparation(UiType type, Preparation prepare);
+    /// Begins, ahead of the switch, what the scene of that main screen will need, as for a state without a
+    /// parameter. It is let go at the next switch.
+    void PrepareAhead(UiType type);
+
 private:
     void LeaveActiveState();
     void Complete(StateBase& state);
 
     std::shared_ptr<StateBase> _activeState;
+    PreparedPictures _ahead;
     State _curState = State::None;
     State _prevState = State::None;
 };

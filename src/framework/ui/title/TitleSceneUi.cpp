@@ -47,6 +47,11 @@ void OnAuth(const NetResult& result) {
 
 }  // namespace
 
+// The sprites that the title's template names.
+PreparedPictures TitleSceneUi::Prepare(const IStateParam* /*param*/) {
+    return PreparedPictures({FindSprite("Title"), FindSprite("Logo")});
+}
+
 void TitleSceneUi::Init() {
     Element<Text>("Version_Text")->text = AppInfo::GetVersionTxt();
     _startButton = Element<Button>("Start_Button");
@@ -106,6 +111,8 @@ void TitleSceneUi::OnFailureDismissed() const {
 }
 
 void TitleSceneUi::Clk_StartBtn() {
+    // The lobby comes next: what it shows is decoded while the player logs in.
+    CoreServices::State()->PrepareAhead(UiType::LobbySceneUi);
     AppleLoginMgr* apple = AppleLoginMgr::Instance();
     if (apple->IsShowLoginUI()) return;
     if (AuthMgr::IsCheckAutoLogin()) return PlayAfterCheck();

@@ -2,8 +2,10 @@
 /// deletion, and only then lets the player start: with the remembered login, or with a choice of account.
 #pragma once
 
+#include "framework/app/states/State.h"
 #include "framework/ui/UiBase.h"
 #include "platform/reactive/Event.h"
+#include "platform/render/PreparedPictures.h"
 
 namespace glacet {
 
@@ -17,6 +19,9 @@ public:
     void Init() override;
     void Enter() override;
     void Exit() override;
+
+    /// Decodes the title's picture and logo.
+    static PreparedPictures Prepare(const IStateParam* param = nullptr);
 
 private:
     void OnVersion(const NetResult& result);
