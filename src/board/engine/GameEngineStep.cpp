@@ -63,14 +63,19 @@ void GameEngine::SettleBoard() {
 }
 
 void GameEngine::DownGem() {
+    // Each column on its own, from the top, keeping the lowest piece above that can fall rather than looking
+    // up from every empty cell: this runs at every step.
     const GemContainer& gems = Gems();
-    for (const Cell cell : kAllCells) {
-        if (gems.getGemAt(cell)) continue;
-
-        Cell above = cell + kUp;
-        while (above.IsInGrid() && !CanFall(gems.getGemAt(above))) above = above + kUp;
-        if (GAME_STATE->BLOCK_NEW ? above.IsVisible() : above.IsInGrid())
-            StartFall(gems.getGemAt(above), cell);
+    for (int col = 0; col < Config::COL; ++col) {
+        Cell faller;
+        for (Cell cell{0, col}; cell.IsInGrid(); cell = cell + kDown) {
+            BaseGem* gem = gems.getGemAt(cell);
+            if (!gem && (GAME_STATE->BLOCK_NEW ? faller.IsVisible() : faller.IsInGrid())) {
+                gem = gems.getGemAt(faller);
+                StartFall(gem, cell);
+            }
+            if (CanFall(gem)) faller = cell;
+        }
     }
 }
 
