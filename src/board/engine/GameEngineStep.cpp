@@ -20,6 +20,16 @@ Cell EntryOf(const GemContainer& gems, int col) {
     return entry;
 }
 
+/// Whether a piece that can fall stands above the column's lowest empty cell.
+bool HasRoomToFall(const GemContainer& gems, int col) {
+    Cell cell{kBottomRow, col};
+    while (cell.IsInGrid() && gems.getGemAt(cell)) cell = cell + kUp;
+    for (; cell.IsInGrid(); cell = cell + kUp) {
+        if (CanFall(gems.getGemAt(cell))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void GameEngine::step() {
@@ -63,10 +73,11 @@ void GameEngine::SettleBoard() {
 }
 
 void GameEngine::DownGem() {
-    // Each column on its own, from the top, keeping the lowest piece above that can fall rather than looking
-    // up from every empty cell: this runs at every step.
+    // This runs at every step, and most columns are at rest: a column has work only where a piece that can fall
+    // stands above its lowest empty cell. One with work goes from the top, keeping the lowest piece that can fall.
     const GemContainer& gems = Gems();
     for (int col = 0; col < Config::COL; ++col) {
+        if (!HasRoomToFall(gems, col)) continue;
         Cell faller;
         for (Cell cell{0, col}; cell.IsInGrid(); cell = cell + kDown) {
             BaseGem* gem = gems.getGemAt(cell);
