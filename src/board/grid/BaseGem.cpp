@@ -133,8 +133,11 @@ void BaseGem::move() {
     isMoving = y + vy <= target;
     if (y != target) {
         y = std::min(y + vy, target);
-        if (_skin) _skin->opacity = OpacityAt(y);
-        t_util::set2dkPositionY(_skin, static_cast<float>(y));
+        // Asked once, as every falling piece comes here at every step.
+        if (SceneObject* skin = _skin) {
+            skin->opacity = OpacityAt(y);
+            t_util::set2dkPositionY(skin, static_cast<float>(y));
+        }
     }
     movingDelayChecking = true;
     if (!isMoving) Land();

@@ -23,6 +23,14 @@ struct Happenings {
     std::vector<std::string> pressed;
     std::vector<std::string> released;
     std::string text;
+
+    /// Keeps the storage.
+    void Clear() {
+        wheel = 0;
+        pressed.clear();
+        released.clear();
+        text.clear();
+    }
 };
 
 struct State {
@@ -41,7 +49,9 @@ struct State {
 RuntimeLocal<State> state;
 
 void State::BeginFrame() {
-    now = std::exchange(queued, {});
+    // A swap keeps the lists' storage for the next frame, which is then not allocated again.
+    std::swap(now, queued);
+    queued.Clear();
     wasDown = isDown;
     TakePointerChanges();
 }
