@@ -82,10 +82,10 @@ float DepthInSweep(const DrawCommand& command, Vec2 point) {
     return (command.sweep * kTurn - (angle < 0 ? angle + kTurn : angle)) * ray.Length();
 }
 
-/// Whether `more` pixels can be kept besides those of `kept`: each kind of thing kept is held to a megabyte.
+/// Whether `more` pixels can be kept besides those of `kept`. Each kind is held to half a megabyte.
 template <class Kept>
 bool HasRoomFor(const std::vector<Kept>& kept, std::size_t more) {
-    constexpr std::size_t kMostPixels = std::size_t{1} << 18;
+    constexpr std::size_t kMostPixels = std::size_t{1} << 17;
     std::size_t held = more;
     for (const Kept& each : kept) held += each.pixels.size();
     return held <= kMostPixels;
