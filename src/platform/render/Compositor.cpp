@@ -91,6 +91,14 @@ bool HasRoomFor(const std::vector<Kept>& kept, std::size_t more) {
     return held <= kMostPixels;
 }
 
+/// Whether the two take the same pixels of the same picture to the same places. What the tint, the blend
+/// and the grey do comes after that.
+bool IsPlacedAlike(const DrawCommand& one, const DrawCommand& other) {
+    return one.bitmap == other.bitmap && one.source == other.source && one.bounds == other.bounds &&
+           one.toSurface == other.toSurface && one.across == other.across && one.down == other.down &&
+           one.sweep == other.sweep;
+}
+
 /// How many of the layers, from the bottom, are those of the last time.
 std::size_t CountAlike(const std::vector<const DrawCommand*>& layers, const std::vector<DrawCommand>& last) {
     const auto different = std::ranges::mismatch(
@@ -246,26 +254,25 @@ void Compositor::ResampleRows(const DrawCommand& command, const PixelRect& area,
 }
 
 // Only a picture drawn at another size than its own is worth keeping, and only once the whole of it is drawn.
+// A large one, such as a popup that swells as it opens, is seldom drawn alike again, and would only cost
+// the memory that it is copied through.
 const Compositor::Resampled* Compositor::ResampledOf(const DrawCommand& command, const PixelRect& area) {
     const PixelRect& bounds = command.bounds;
     const bool isScaled = command.across.length != static_cast<float>(command.source.Width()) ||
                           command.down.length != static_cast<float>(command.source.Height());
     if (!isScaled) return nullptr;
 
-    // What the tint, the blend and the grey do comes after the resampling.
-    DrawCommand placement = command;
-    placement.tint = kOpaqueWhite;
-    placement.blend = Blend::Normal;
-    placement.isGrey = false;
-    const auto kept = std::ranges::find(_resampled, placement, &Resampled::placement);
+    const auto kept = std::ranges::find_if(
+        _resampled, [&](const Resampled& each) { return IsPlacedAlike(each.placement, command); });
     if (kept != _resampled.end()) {
         kept->isUsed = true;
         return &*kept;
     }
 
     const auto size = static_cast<std::size_t>(bounds.Width()) * bounds.Height();
-    if (area != bounds || !HasRoomFor(_resampled, size)) return nullptr;
-    Resampled& made = _resampled.emplace_back(Resampled{.placement = std::move(placement)});
+    constexpr std::size_t kLargest = std::size_t{1} << 15;
+    if (area != bounds || size >= kLargest || !HasRoomFor(_resampled, size)) return nullptr;
+    Resampled& made = _resampled.emplace_back(Resampled{.placement = command});
     made.pixels.resize(size);
     ResampleRows(command, bounds, [&](int y, const Pixel* row) {
         std::copy_n(row, bounds.Width(),
