@@ -10,11 +10,14 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# The game decodes its pictures with these; only the art builder takes SDL_image.
+pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 # SDL's codecs ask for feature macros that we have no use for and that would void the precompiled header.
-set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
+set_property(TARGET PkgConfig::SDL PkgConfig::SdlImage PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -10,11 +11,27 @@
 #include <pugixml.hpp>
 
 #include "art/Bitmap.h"
+#include "platform/render/PixelMath.h"
 
 namespace glacet::art {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kPixelsExtension = ".argb";
+
+fs::path PixelsOf(const Sheet& sheet) {
+    return fs::path(sheet.file).replace_extension(kPixelsExtension);
+}
+
+bool HasPixels(const Sheet& sheet) {
+    return !sheet.isPicture || sheet.placements.front().drawing->isMapped;
+}
+
+/// A picture fills its sheet.
+int PaddingOf(const Sheet& sheet) {
+    return sheet.isPicture ? 0 : kPadding;
+}
 
 /// Calls `work` for each index below `count` on all cores, and passes on what it throws.
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
@@ -28,9 +45,35 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
     for (std::future<void>& worker : workers) worker.get();
 }
 
+/// A sheet's pixels as the game draws them, premultiplied, so that it maps them rather than decoding the
+/// sheet: each sprite with its padding in turn, in the order of the index, each a block of its own rows.
+/// A running game may have the last build's file mapped, so it is replaced, never rewritten.
+void WritePixels(const Sheet& sheet, const Bitmap& page, const fs::path& file) {
+    const fs::path unfinished = fs::path(file) += ".new";
+    const int padding = PaddingOf(sheet);
+    std::vector<glacet::Pixel> block;
+    std::ofstream out(unfinished, std::ios::binary | std::ios::trunc);
+    for (const auto& [drawing, x, y] : sheet.placements) {
+        block.clear();
+        for (int row = y - padding; row < y + drawing->pixelHeight + padding; ++row) {
+            const auto pixels = page.Row(row).subspan(x - padding, drawing->pixelWidth + 2 * padding);
+            std::ranges::transform(pixels, std::back_inserter(block), PremultipliedPixel);
+        }
+        out.write(reinterpret_cast<const char*>(block.data()),
+                  static_cast<std::streamsize>(block.size() * sizeof(glacet::Pixel)));
+    }
+    if (!out.flush()) throw std::runtime_error("cannot write " + unfinished.string());
+    out.close();
+    fs::rename(unfinished, file);
+}
+
 void Describe(const Sheet& sheet, bool isOpaque, pugi::xml_node element) {
     element.append_attribute("file") = sheet.file.c_str();
     if (isOpaque) element.append_attribute("opaque") = true;
+    if (HasPixels(sheet)) {
+        element.append_attribute("pixels") = PixelsOf(sheet).c_str();
+        element.append_attribute("padding") = PaddingOf(sheet);
+    }
     for (const auto& [drawing, x, y] : sheet.placements) {
         pugi::xml_node sprite = element.append_child("Sprite");
         sprite.append_attribute("name") = drawing->name.c_str();
@@ -43,8 +86,11 @@ void Describe(const Sheet& sheet, bool isOpaque, pugi::xml_node element) {
 
 void RemoveOtherSheets(const fs::path& folder, const std::vector<Sheet>& sheets) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const bool isCurrent = std::ranges::count(sheets, entry.path().filename().string(), &Sheet::file) > 0;
-        if (!isCurrent && entry.path().extension() == ".png") fs::remove(entry);
+        const fs::path name = entry.path().filename();
+        const bool isCurrent = std::ranges::any_of(
+            sheets, [&](const Sheet& sheet) { return name == sheet.file || name == PixelsOf(sheet); });
+        const bool isSheet = name.extension() == ".png" || name.extension() == kPixelsExtension;
+        if (!isCurrent && isSheet) fs::remove(entry);
     }
 }
 
@@ -61,9 +107,12 @@ void BuildArt(const fs::path& artFolder, const fs::path& outputFolder, const Ras
     const std::vector<Sheet> sheets = LayOutSheets(drawings);
     std::vector<std::atomic<bool>> isOpaque(sheets.size());
     InParallel(sheets.size(), [&](size_t index) {
-        const fs::path png = cache.PngOf(sheets[index]);
-        fs::copy_file(png, outputFolder / sheets[index].file, fs::copy_options::overwrite_existing);
-        isOpaque[index] = sheets[index].isPicture && Bitmap(png).IsOpaque();
+        const Sheet& sheet = sheets[index];
+        const fs::path png = cache.PngOf(sheet);
+        fs::copy_file(png, outputFolder / sheet.file, fs::copy_options::overwrite_existing);
+        const Bitmap bitmap(png);
+        isOpaque[index] = sheet.isPicture && bitmap.IsOpaque();
+        if (HasPixels(sheet)) WritePixels(sheet, bitmap, outputFolder / PixelsOf(sheet));
     });
     RemoveOtherSheets(outputFolder, sheets);
 

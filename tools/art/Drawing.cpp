@@ -96,6 +96,7 @@ private:
         }
         drawing.border = svg.attribute("data-border").value();
         if (!drawing.border.empty()) CheckBorder(drawing);
+        drawing.isMapped = svg.attribute("data-mapped").as_bool();
 
         std::ostringstream text;
         svg.print(text, "", pugi::format_raw);

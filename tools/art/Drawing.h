@@ -20,6 +20,9 @@ struct Drawing {
     std::string border;
     int pixelWidth = 0;
     int pixelHeight = 0;
+    /// Whether a picture is also written ready to draw, to be mapped rather than decoded: for those that the
+    /// first screens and every change of scene show, which would otherwise stall a frame as they are decoded.
+    bool isMapped = false;
 };
 
 /// Reads every drawing under the art folder, sorted by name. Throws `std::runtime_error`, naming the file,

@@ -56,10 +56,12 @@ const SceneObject* FindStraySprite(const GameEngine& engine) {
     }
     std::ranges::sort(skins);
     for (const SceneObject* sprite : engine.TileContainer()->Children()) {
+        // Most are skins, which are the quickest to tell.
+        if (std::ranges::binary_search(skins, sprite)) continue;
         // Obstacles, ice and the frame of a picked piece have sprites of their own.
         const bool isOfPiece = !sprite->name.starts_with("O_") && !sprite->name.starts_with("I_") &&
                                !sprite->name.starts_with("e_") && sprite->GetComponent<SpriteRenderer>();
-        if (isOfPiece && !std::ranges::binary_search(skins, sprite)) return sprite;
+        if (isOfPiece) return sprite;
     }
     return nullptr;
 }

@@ -34,7 +34,7 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
 }
 
 SpriteRef CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
-    std::shared_ptr<Texture> texture = Texture::Load(fileNameWithPath);
+    std::shared_ptr<Texture> texture = Texture::LoadToShowLater(fileNameWithPath);
     return texture ? SpriteOfTexture(std::move(texture)) : nullptr;
 }
 

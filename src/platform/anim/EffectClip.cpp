@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/FileCache.h"
 #include "platform/core/RuntimeLocal.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/TemplateNode.h"
@@ -15,7 +16,8 @@ constexpr float kFullTurn = 360;
 
 using Library = std::map<std::string, EffectClip, std::less<>>;
 
-RuntimeLocal<std::map<std::string, Library, std::less<>>> libraries;
+/// Those that the runtime has asked for.
+RuntimeLocal<std::map<std::string, std::shared_ptr<const Library>, std::less<>>> libraries;
 
 EffectLayer ReadLayer(const Properties& properties, float duration) {
     const auto curve = [&](std::string_view key, float rest) {
@@ -39,9 +41,9 @@ EffectLayer ReadLayer(const Properties& properties, float duration) {
     return layer;
 }
 
-Library ReadLibrary(std::string_view name) {
-    Properties::Context context{.path = fmt::format("Ani/{}", name)};
-    const auto root = ExpandTemplate(context.path, {});
+Library ReadLibrary(const std::string& path) {
+    Properties::Context context{.path = path};
+    const auto root = ExpandTemplate(path, {});
     if (!root) return {};
 
     Library library;
@@ -58,6 +60,19 @@ Library ReadLibrary(std::string_view name) {
         library[subject.name] = std::move(clip);
     }
     return library;
+}
+
+/// As read for every runtime of the process, from the same files: an effect plays in nearly every game. One
+/// with mistakes is read again, so that each runtime hears of them.
+std::shared_ptr<const Library> SharedLibrary(std::string_view name) {
+    static FileCache<Library> shared;
+    const std::string path = fmt::format("Ani/{}", name);
+    return shared.Get({TemplateFile(path), TemplateFile("Styles"), SpriteIndexFile()},
+                      [&](std::shared_ptr<const Library>& read) {
+                          const std::uint64_t mistakes = TemplateMistakeCount();
+                          read = std::make_shared<const Library>(ReadLibrary(path));
+                          return TemplateMistakeCount() == mistakes;
+                      });
 }
 
 }  // namespace
@@ -82,9 +97,9 @@ void EffectClip::Draw(const Painter& painter, float time, Color tint) const {
 
 const EffectClip* FindEffectClip(std::string_view library, std::string_view clip) {
     auto known = libraries->find(library);
-    if (known == libraries->end()) known = libraries->emplace(library, ReadLibrary(library)).first;
-    const auto found = known->second.find(clip);
-    return found == known->second.end() ? nullptr : &found->second;
+    if (known == libraries->end()) known = libraries->emplace(library, SharedLibrary(library)).first;
+    const auto found = known->second->find(clip);
+    return found == known->second->end() ? nullptr : &found->second;
 }
 
 std::optional<Curve> ReadCurve(const Properties& properties, std::string_view key) {

@@ -5,43 +5,51 @@
 #include <limits>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 
 namespace glacet {
 namespace {
 
 constexpr int kBufferFrames = 1024;
-constexpr int kVoices = 24;
-/// More copies of one effect only add up to distortion, so the oldest gives way.
-constexpr int kVoicesPerEffect = 3;
-constexpr int kMusicFadeInMilliseconds = 400;
-constexpr int kAnyVoice = -1;
 /// A real device takes no more than its buffer ahead of time, a fraction of a second even behind a sound
 /// server; one that plays nothing takes seconds of sound in a few milliseconds.
 constexpr double kMostSecondsAhead = 4;
 /// How long the device is watched. One that plays nothing shows itself in milliseconds; watched for hours, a
 /// real one whose clock runs a little fast against the system's would drift that far ahead too.
 constexpr double kSecondsWatched = 30;
-constexpr int kForEver = -1;
 
-int VoiceToReuse(int group) {
-    const int idle = Mix_GroupAvailable(group);
-    return idle >= 0 ? idle : Mix_GroupOldest(group);
+/// Keeps the device's thread out of the mixer while the game changes what it plays.
+class DeviceLock {
+public:
+    explicit DeviceLock(std::uint32_t id) : _id(id) { SDL_LockAudioDevice(_id); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+    ~DeviceLock() { SDL_UnlockAudioDevice(_id); }
+
+private:
+    std::uint32_t _id;
+};
+
+std::unique_ptr<Mixer::Samples> LoadEffect(const std::filesystem::path& file) {
+    std::string error;
+    const auto wave = WaveFile::Open(file, error);
+    if (!wave) {
+        LogWarning("{} cannot be played: {}", file.string(), error);
+        return nullptr;
+    }
+    auto samples = std::make_unique<Mixer::Samples>(wave->SampleCount());
+    samples->resize(wave->Read(*samples));
+    return samples;
 }
 
 }  // namespace
 
 struct AudioDevice::Loaded {
-    struct Effect {
-        std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
-        /// Marks the mixer's voices that play this effect.
-        int group = 0;
-    };
-
-    std::map<std::filesystem::path, Effect> effects;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    /// Null for a file that cannot be played, so that it is not read again.
+    std::map<std::filesystem::path, std::unique_ptr<Mixer::Samples>> effects;
+    Mixer mixer;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
@@ -50,60 +58,61 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
         ~ThreadCleanup() { SDL_TLSCleanup(); }
     } cleanup;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    return std::make_unique<AudioDevice>(Opened{});
+    auto device = std::make_unique<AudioDevice>(Opened{});
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = MixBuffer;
+    wanted.userdata = device.get();
+    // SDL converts to whatever the device plays, so the mixer always writes this format.
+    device->_id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device->_id == 0) return nullptr;
+    SDL_PauseAudioDevice(device->_id, 0);
+    return device;
 }
 
-AudioDevice::AudioDevice(Opened) : _loaded(std::make_unique<Loaded>()) {
-    Mix_AllocateChannels(kVoices);
-    Mix_SetPostMix(MixStream, this);
-}
+AudioDevice::AudioDevice(Opened) : _loaded(std::make_unique<Loaded>()) {}
 
 AudioDevice::~AudioDevice() {
-    Mix_SetPostMix(nullptr, nullptr);
-    _loaded.reset();
-    Mix_CloseAudio();
+    if (_id != 0) SDL_CloseAudioDevice(_id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::PlayEffect(const std::filesystem::path& file) {
     const bool isNew = !_loaded->effects.contains(file);
-    Loaded::Effect& effect = _loaded->effects[file];
-    if (isNew) {
-        effect.group = static_cast<int>(_loaded->effects.size());
-        effect.chunk.reset(Mix_LoadWAV(file.c_str()));
-        if (!effect.chunk) LogWarning("{} cannot be played: {}", file.string(), Mix_GetError());
-    }
-    if (!effect.chunk) return;
-    const bool isCrowded = Mix_GroupCount(effect.group) >= kVoicesPerEffect;
-    const int voice = isCrowded ? VoiceToReuse(effect.group) : kAnyVoice;
-    const int playing = Mix_PlayChannel(voice, effect.chunk.get(), 0);
-    if (playing >= 0) Mix_GroupChannel(playing, effect.group);
+    auto& effect = _loaded->effects[file];
+    if (isNew) effect = LoadEffect(file);
+    if (!effect) return;
+    const DeviceLock lock(_id);
+    _loaded->mixer.PlayEffect(*effect);
 }
 
 void AudioDevice::StopEffect(const std::filesystem::path& file) {
     const auto effect = _loaded->effects.find(file);
-    if (effect != _loaded->effects.end()) Mix_HaltGroup(effect->second.group);
+    if (effect == _loaded->effects.end() || !effect->second) return;
+    const DeviceLock lock(_id);
+    _loaded->mixer.StopEffect(*effect->second);
 }
 
 void AudioDevice::PlayMusic(const std::filesystem::path& file) {
-    _loaded->music.reset(Mix_LoadMUS(file.c_str()));
-    if (Mix_FadeInMusic(_loaded->music.get(), kForEver, kMusicFadeInMilliseconds) != 0) {
-        LogWarning("{} cannot be played", file.string());
-    }
+    std::string error;
+    auto music = WaveFile::Open(file, error);
+    if (!music) LogWarning("{} cannot be played: {}", file.string(), error);
+    const DeviceLock lock(_id);
+    music = _loaded->mixer.SetMusic(std::move(music));
 }
 
 void AudioDevice::StopMusic() {
-    _loaded->music.reset();
+    std::unique_ptr<WaveFile> music;
+    const DeviceLock lock(_id);
+    music = _loaded->mixer.SetMusic(nullptr);
 }
 
 void AudioDevice::SetVolume(float volume) {
-    const auto level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-    Mix_Volume(kAnyVoice, level);
-    Mix_VolumeMusic(level);
+    const DeviceLock lock(_id);
+    _loaded->mixer.SetVolume(volume);
 }
 
 void AudioDevice::QueueStream(std::span<const std::int16_t> samples) {
@@ -116,16 +125,22 @@ void AudioDevice::ClearStream() {
     _stream.clear();
 }
 
-void AudioDevice::MixStream(void* device, std::uint8_t* bytes, int size) {
-    using Limits = std::numeric_limits<std::int16_t>;
+void AudioDevice::MixBuffer(void* device, std::uint8_t* bytes, int size) {
     auto& self = *static_cast<AudioDevice*>(device);
     self.TimeBuffer(size);
-    const std::scoped_lock lock(self._streamMutex);
-    const size_t count = std::min(size / sizeof(std::int16_t), self._stream.size());
-    for (std::int16_t& sample : std::span(reinterpret_cast<std::int16_t*>(bytes), count)) {
+    const std::span samples(reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t));
+    self._loaded->mixer.Mix(samples);
+    self.MixStream(samples);
+}
+
+void AudioDevice::MixStream(std::span<std::int16_t> samples) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    const std::scoped_lock lock(_streamMutex);
+    const size_t count = std::min(samples.size(), _stream.size());
+    for (std::int16_t& sample : samples.first(count)) {
         sample = static_cast<std::int16_t>(
-            std::clamp<int>(sample + self._stream.front(), Limits::min(), Limits::max()));
-        self._stream.pop_front();
+            std::clamp<int>(sample + _stream.front(), Limits::min(), Limits::max()));
+        _stream.pop_front();
     }
 }
 

@@ -1,5 +1,6 @@
 /// The sound device, which is all of the audio that knows SDL. It holds each effect from its first use on,
-/// streams music from its file, and mixes in one stream of samples for a video.
+/// streams music from its file, and mixes in one stream of samples for a video. Its own thread mixes a
+/// buffer whenever the device asks for one.
 #pragma once
 
 #include <atomic>
@@ -46,9 +47,11 @@ public:
 private:
     struct Loaded;
 
-    static void MixStream(void* device, std::uint8_t* bytes, int size);
+    static void MixBuffer(void* device, std::uint8_t* bytes, int size);
+    void MixStream(std::span<std::int16_t> samples);
     void TimeBuffer(int size);
 
+    std::uint32_t _id = 0;
     std::unique_ptr<Loaded> _loaded;
     /// The device's own thread drains the stream.
     std::mutex _streamMutex;

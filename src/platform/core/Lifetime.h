@@ -56,8 +56,12 @@ inline Lifetime::Lifetime(Token* token) : _token(token) {
     if (_token) ++_token->references;
 }
 
+// A loop rather than a call for each outer lifetime, so that it inlines: it is asked on every callback.
 inline bool Lifetime::IsAlive() const {
-    return _token && _token->alive && (!_token->nested || _token->outer.IsAlive());
+    for (const Token* token = _token; token && token->alive; token = token->outer._token) {
+        if (!token->nested) return true;
+    }
+    return false;
 }
 
 class Owner {

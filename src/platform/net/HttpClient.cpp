@@ -1,7 +1,9 @@
 #include "platform/net/HttpClient.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLocal.h"
 #include "platform/net/HttpSession.h"
@@ -23,7 +25,7 @@ struct HttpClient::Exchange {
 
     HttpResponse TakeResponse() {
         if (!IsHeldTooLong()) return transfer->TakeResponse();
-        return {.result = HttpResult::TimedOut, .error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)};
+        return {.result = HttpResult::TimedOut, .error = HttpSession::kTimedOut};
     }
 
     Lifetime owner;
@@ -89,9 +91,23 @@ double HttpClient::HoldFor(const std::string& url) {
     return seconds;
 }
 
+bool HttpClient::OpenSession() {
+    std::string error;
+    _session = HttpSession::Open(error);
+    if (_session) return true;
+    LogError("No request can be sent: {}", error);
+    // They end at once, as they would without a network. Their completions may send more, for a later frame.
+    const auto failed = std::exchange(_exchanges, {});
+    for (const auto& exchange : failed) {
+        if (!exchange->owner.IsAlive() || !exchange->completion) continue;
+        exchange->completion({.result = HttpResult::ConnectionError, .error = error});
+    }
+    return false;
+}
+
 void HttpClient::Poll() {
     if (_exchanges.empty()) return;
-    if (!_session) _session = std::make_unique<HttpSession>();
+    if (!_session && !OpenSession()) return;
     const Clock& clock = Clock::Current();
 
     for (const auto& exchange : _exchanges) {

@@ -56,6 +56,8 @@ private:
     };
 
     double HoldFor(const std::string& url);
+    /// False, with every exchange ended, where the HTTP module cannot be loaded.
+    bool OpenSession();
     void Poll();
 
     std::unique_ptr<HttpSession> _session;

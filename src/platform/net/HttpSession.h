@@ -1,32 +1,36 @@
-/// The exchanges on the wire, which is all of the client that knows libcurl. A session keeps connections open
-/// between its transfers, and must outlive them.
+/// The client's side of the exchanges on the wire: it checks each request before the HTTP module sends it,
+/// and keeps the size limit and the download's file. A session keeps connections open between its transfers,
+/// and must outlive them.
 #pragma once
 
 #include <memory>
 #include <optional>
-
-#include <curl/curl.h>
+#include <string>
 
 #include "platform/net/HttpRequest.h"
+#include "platform/net/HttpWire.h"
 #include "platform/storage/Files.h"
 
 namespace glacet {
 
 class HttpSession {
 public:
-    HttpSession();
-    HttpSession(const HttpSession&) = delete;
-    HttpSession& operator=(const HttpSession&) = delete;
-    ~HttpSession();
+    /// As libcurl words a transfer that ran out of time, for one that the client gave up on itself.
+    static constexpr const char* kTimedOut = "Timeout was reached";
+
+    /// Null, with the reason in `error`, where the HTTP module cannot be loaded.
+    static std::unique_ptr<HttpSession> Open(std::string& error);
+
+    explicit HttpSession(std::unique_ptr<HttpWire> wire) : _wire(std::move(wire)) {}
 
     /// Moves every transfer on as far as it goes without waiting.
-    void Advance();
+    void Advance() { _wire->Advance(); }
     /// Sleeps until `Advance` has something to do.
-    void Wait();
+    void Wait() { _wire->Wait(); }
 
 private:
     friend class HttpTransfer;
-    CURLM* _multi;
+    std::unique_ptr<HttpWire> _wire;
 };
 
 class HttpTransfer {
@@ -37,28 +41,22 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
     ~HttpTransfer();
 
-    [[nodiscard]] bool IsFinished() const { return _isFinished; }
+    [[nodiscard]] bool IsFinished() const { return _isRefused || _wire->outcome.has_value(); }
     /// Once finished. Only now does a download take its name.
     HttpResponse TakeResponse();
 
 private:
-    friend class HttpSession;
-
-    static size_t Receive(char* data, size_t, size_t size, void* transfer);
-
-    void SetLimits();
-    void SetMessage();
-    void Finish(CURLcode code);
+    bool Receive(std::string_view data);
+    void Finish(const WireOutcome& outcome);
     void Fail(HttpResult result, std::string error);
 
-    HttpSession& _session;
     const HttpRequest& _request;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
     std::optional<Files::Draft> _download;
     size_t _received = 0;
     HttpResponse _response;
-    bool _isFinished = false;
+    bool _isRefused = false;
+    /// Last, so that the wire lets go of it before the rest goes.
+    std::unique_ptr<WireTransfer> _wire;
 };
 
 }  // namespace glacet

@@ -48,6 +48,11 @@ public:
     void Clear() { _handlers.reset(); }
     [[nodiscard]] bool HasLiveHandler() const;
     [[nodiscard]] std::shared_ptr<const Handlers> Snapshot() const { return _handlers; }
+    /// The handler if it is the only one, or null. It can be held in place of a snapshot, so that it takes
+    /// itself off without the list being copied, as many do when they are called.
+    [[nodiscard]] std::shared_ptr<Handler> Single() const {
+        return _handlers && _handlers->size() == 1 ? _handlers->front() : nullptr;
+    }
 
 private:
     Handlers& Edit();
@@ -89,8 +94,12 @@ public:
     /// Adding the same object and method twice makes two entries.
     template <class T, MemberFunction Method>
     Subscription Add(T* object, Method method) {
-        return Insert({Lifetime(object), detail::HandlerKey::Of(object, method)},
-                      [object, method](Args... args) { (object->*method)(args...); });
+        // The method is called through the key, since a callback that held it would be too big to keep
+        // without an allocation of its own.
+        auto entry = std::make_shared<Entry>(Entry{
+            {Lifetime(object), detail::HandlerKey::Of(object, method)}, {}, object, &CallMethod<T, Method>});
+        _handlers.Add(entry);
+        return Subscription(entry);
     }
 
     /// Takes off the latest entry of that object and method, if there is one.
@@ -103,17 +112,36 @@ public:
     [[nodiscard]] bool HasHandlers() const { return _handlers.HasLiveHandler(); }
 
     void Raise(Args... args) const {
+        if (const auto single = _handlers.Single()) return Run(*single, args...);
         const auto snapshot = _handlers.Snapshot();
         if (!snapshot) return;
-        for (const auto& handler : *snapshot) {
-            if (handler->owner.IsAlive()) static_cast<const Entry&>(*handler).callback(args...);
-        }
+        for (const auto& handler : *snapshot) Run(*handler, args...);
     }
 
 private:
     struct Entry : detail::Handler {
         Callback callback;
+        /// For a method: its object, and what calls the method that the key holds.
+        const void* object = nullptr;
+        void (*callMethod)(const Entry&, Args...) = nullptr;
     };
+
+    template <class T, class Method>
+    static void CallMethod(const Entry& entry, Args... args) {
+        Method method;
+        std::memcpy(&method, entry.key.method.data(), sizeof method);
+        (static_cast<T*>(const_cast<void*>(entry.object))->*method)(args...);
+    }
+
+    static void Run(const detail::Handler& handler, Args... args) {
+        if (!handler.owner.IsAlive()) return;
+        const auto& entry = static_cast<const Entry&>(handler);
+        if (entry.callMethod) {
+            entry.callMethod(entry, args...);
+        } else {
+            entry.callback(args...);
+        }
+    }
 
     Subscription Insert(detail::Handler handler, Callback callback) {
         auto entry = std::make_shared<Entry>(Entry{std::move(handler), std::move(callback)});

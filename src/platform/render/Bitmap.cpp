@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include <SDL_image.h>
-
+#include "platform/render/ImageFile.h"
 #include "platform/render/PixelMath.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/MappedFile.h"
 
 namespace glacet {
 namespace {
@@ -13,18 +13,6 @@ namespace {
 constexpr std::uint64_t kMaxPixels = 4096 * 4096;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
-
-using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SdlSurface Own(SDL_Surface* surface) {
-    return {surface, SDL_FreeSurface};
-}
-
-SdlSurface Wrap(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
-    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                  bitmap.height, SDL_BITSPERPIXEL(format),
-                                                  bitmap.width * static_cast<int>(sizeof(Pixel)), format));
-}
 
 /// 0 beyond the end.
 std::uint64_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -65,22 +53,30 @@ std::uint64_t DeclaredPixels(std::string_view bytes) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const std::uint64_t declared = DeclaredPixels(bytes);
     if (declared == 0 || declared > kMaxPixels) return std::nullopt;
-    const SdlSurface decoded =
-        Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    auto decoded = DecodeImage(bytes);
     if (!decoded) return std::nullopt;
 
-    Bitmap bitmap(decoded->w, decoded->h);
-    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-    const SdlSurface target = Wrap(bitmap, SDL_PIXELFORMAT_ARGB8888);
-    if (SDL_BlitSurface(decoded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
-
+    Bitmap bitmap(0, 0);
+    bitmap.width = decoded->width;
+    bitmap.height = decoded->height;
+    bitmap.pixels = std::move(decoded->pixels);
     bitmap.isOpaque = true;
     for (Pixel& pixel : bitmap.pixels) {
         if (pixel >= kOpaqueBlack) continue;
-        pixel = Faded(pixel | kOpaqueBlack, WeightOf(pixel >> 24));
+        pixel = PremultipliedPixel(pixel);
         bitmap.isOpaque = false;
     }
     return bitmap;
+}
+
+Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {
+    Bitmap view(0, 0);
+    view.width = columns;
+    view.height = rows;
+    view._viewed = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+    view._viewedAt = at;
+    view._file = std::move(file);
+    return view;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
@@ -88,9 +84,23 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
     return bytes ? Decode(*bytes) : std::nullopt;
 }
 
+std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& folder) const {
+    const std::size_t length =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+    auto file = MappedFile::Hold(folder, {reinterpret_cast<const std::byte*>(Row(0)), length});
+    if (!file) return std::nullopt;
+    Bitmap view = View(std::move(file), 0, width, height);
+    view.isOpaque = isOpaque;
+    return view;
+}
+
+void Bitmap::ReleasePages() const {
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (_file) _file->Release(_viewedAt * sizeof(Pixel), length * sizeof(Pixel));
+}
+
 bool Bitmap::Save(const std::filesystem::path& file) const {
-    const SdlSurface own = Wrap(*this, SDL_PIXELFORMAT_XRGB8888);
-    return own && IMG_SavePNG(own.get(), file.c_str()) == 0;
+    return SavePng(file, width, height, width, std::span(Row(0), static_cast<std::size_t>(width) * height));
 }
 
 Bitmap Bitmap::Halved(const PixelRect& area) const {

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace glacet {
+
+class MappedFile;
 
 using Pixel = std::uint32_t;
 
@@ -47,13 +50,22 @@ struct Surface {
     friend bool operator==(const Surface&, const Surface&) = default;
 };
 
+/// Owns its pixels, or is a view of pixels that something else holds, such as a mapped file of ready pixels.
 struct Bitmap {
     Bitmap(int columns, int rows, Pixel fill = 0)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
+    /// `columns` by `rows` pixels of the file from pixel `at` on, which the caller has seen that it holds.
+    static Bitmap View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows);
+
     /// Each takes a PNG or JPEG, and gives nothing for anything else or for a picture of absurd size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     static std::optional<Bitmap> Load(const std::filesystem::path& file);
+    /// The same pixels in a file of no name in `folder`, mapped rather than held, so that they take memory
+    /// only while they are read. Nothing if the folder cannot hold one.
+    [[nodiscard]] std::optional<Bitmap> Mapped(const std::filesystem::path& folder) const;
+    /// Gives a view's pages back to the system, which reads them again when they are next touched.
+    void ReleasePages() const;
     /// As an opaque PNG.
     [[nodiscard]] bool Save(const std::filesystem::path& file) const;
 
@@ -61,13 +73,22 @@ struct Bitmap {
     [[nodiscard]] Bitmap Halved(const PixelRect& area) const;
 
     [[nodiscard]] PixelRect Area() const { return {0, 0, width, height}; }
-    [[nodiscard]] const Pixel* Row(int y) const { return &pixels[static_cast<std::size_t>(y) * width]; }
+    [[nodiscard]] const Pixel* Row(int y) const {
+        return (_viewed ? _viewed : pixels.data()) + static_cast<std::ptrdiff_t>(y) * width;
+    }
+    /// Only for a bitmap that owns its pixels.
     [[nodiscard]] Surface AsSurface() { return {pixels.data(), width, height, width}; }
 
     int width;
     int height;
+    /// Empty in a view.
     std::vector<Pixel> pixels;
     bool isOpaque = false;
+
+private:
+    const Pixel* _viewed = nullptr;
+    std::size_t _viewedAt = 0;
+    std::shared_ptr<const MappedFile> _file;
 };
 
 }  // namespace glacet

@@ -99,8 +99,9 @@ void Painter::Fill(const Rect& rect, const Brush& brush) const {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Brush& brush) const {
     if (sprite.texture) return DrawTexture(*sprite.texture, rect, brush);
     auto command = Begin(rect, brush);
-    auto sheet = command ? _cache->Sheet(sprite.sheet) : nullptr;
-    if (!sheet || sprite.area.IsEmpty() || !sheet->Area().Contains(sprite.area)) return;
+    if (!command || sprite.area.IsEmpty()) return;
+    auto [pixels, area] = _cache->PixelsOf(sprite);
+    if (!pixels || !pixels->Area().Contains(area)) return;
 
     if (brush.borderScale > 0) {
         const Insets& border = sprite.border;
@@ -109,7 +110,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Brush& br
         Slice(command->down, border.top, border.bottom, _toSurface.yAxis.Length() * brush.borderScale,
               static_cast<float>(sprite.area.Height()) / sprite.size.y);
     }
-    AddPicture(std::move(*command), std::move(sheet), sprite.area);
+    AddPicture(std::move(*command), std::move(pixels), area);
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, const Brush& brush) const {

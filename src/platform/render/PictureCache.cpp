@@ -4,11 +4,17 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/MappedFile.h"
 
 namespace glacet {
 namespace {
 
-constexpr std::size_t kSheetBudget = 24 << 20;
+/// Decoded sheets are pictures, such as the title, the lobby's map or a board's background, each about a
+/// screen's worth.
+constexpr std::size_t kSheetBudget = 6 << 20;
+/// A dozen pictures, which are read back rather than decoded again when the player returns to them.
+constexpr std::size_t kMovedBudget = 48 << 20;
 constexpr std::int64_t kFramesKept = 60;
 
 /// How far a rendered text may be stretched while it moves, and once it rests.
@@ -17,6 +23,43 @@ constexpr float kMaxMovingStretch = 1.4f;
 constexpr float kRestingTolerance = 0.0005f;
 
 }  // namespace
+
+PictureCache::Pixels PictureCache::PixelsOf(const Sprite& sprite) {
+    if (sprite.ready) {
+        if (const auto& file = Mapped(*sprite.ready)) {
+            const int padding = sprite.ready->padding;
+            const PixelRect area{padding, padding, padding + sprite.area.Width(),
+                                 padding + sprite.area.Height()};
+            if (auto view = View(file, sprite.readyAt, area.right + padding, area.bottom + padding)) {
+                return {std::move(view), area};
+            }
+        }
+    }
+    return {Sheet(sprite.sheet), sprite.area};
+}
+
+const std::shared_ptr<const MappedFile>& PictureCache::Mapped(const ReadyPixels& ready) {
+    const auto [entry, isNew] = _mapped.try_emplace(ready.file);
+    if (isNew) {
+        entry->second = MappedFile::Open(ready.file, ready.length * sizeof(Pixel));
+        if (!entry->second)
+            LogError("Sprites {}: cannot be mapped; its sheet is decoded instead", ready.file);
+    }
+    return entry->second;
+}
+
+PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFile>& file, std::size_t at,
+                                           int width, int height) {
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (width <= 0 || height <= 0 || (at + length) * sizeof(Pixel) > file->Bytes().size()) return nullptr;
+    const auto [entry, isNew] = _views.try_emplace({file, at});
+    ViewEntry& view = entry->second;
+    view.lastUse = _frame;
+    if (isNew) {
+        view.bitmap = std::make_shared<const Bitmap>(Bitmap::View(file, at, width, height));
+    }
+    return view.bitmap;
+}
 
 PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     const auto [entry, isNew] = _sheets.try_emplace(file);
@@ -28,6 +71,7 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
             _decoding.erase(decoding);
             entry->second.isKept = true;
         } else {
+            ReleaseViewsNotDrawnYet();
             bitmap = Bitmap::Load(file);
         }
         if (bitmap) {
@@ -39,8 +83,14 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     return entry->second.bitmap;
 }
 
-void PictureCache::Prefetch(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
+void PictureCache::Prefetch(const std::vector<AtlasPage>& pages) {
+    for (const auto& [file, ready] : pages) {
+        if (ready) {
+            if (const auto& mapped = Mapped(*ready)) {
+                mapped->ReadAhead();
+                continue;
+            }
+        }
         if (_sheets.contains(file) || _decoding.contains(file)) continue;
         _decoding.emplace(file, std::async(std::launch::async, [file] { return Bitmap::Load(file); }));
     }
@@ -75,21 +125,55 @@ void PictureCache::EndFrame() {
     std::erase_if(_texts, isStale);
     std::erase_if(_halves, [&](const auto& item) { return isStale(item) || item.second.original.expired(); });
     TrimSheets();
+    ReleaseViews();
     ++_frame;
 }
 
-// One sheet a frame is soon enough. Those that are kept count against the budget all the same.
+// A view that is still in the last frame's draw list stays readable: its pages are read again if touched.
+void PictureCache::ReleaseViews() {
+    std::erase_if(_views, [this](const auto& item) {
+        if (_frame - item.second.lastUse <= kFramesKept) return false;
+        item.second.bitmap->ReleasePages();
+        return true;
+    });
+}
+
+// A sheet is mostly decoded in the first frame of a new scene. The last scene's mapped pictures give their
+// pages back first, so that the two are not held at once; any that this frame still draws are read again,
+// which takes a fraction of a millisecond, and keep their views, so nothing is repainted for it.
+void PictureCache::ReleaseViewsNotDrawnYet() {
+    for (const auto& item : _views) {
+        if (item.second.lastUse < _frame) item.second.bitmap->ReleasePages();
+    }
+}
+
+// One sheet a frame is soon enough. Those that are kept count against the budget all the same. A sheet
+// that no longer fits is moved to a file of no name, which the system can write out and read back far
+// faster than it could be decoded again; those files have a budget of their own.
 void PictureCache::TrimSheets() {
-    std::size_t bytes = 0;
-    auto oldest = _sheets.end();
+    std::size_t held = 0;
+    std::size_t moved = 0;
+    auto oldestHeld = _sheets.end();
+    auto oldestMoved = _sheets.end();
     for (auto sheet = _sheets.begin(); sheet != _sheets.end(); ++sheet) {
-        if (!sheet->second.bitmap) continue;
-        bytes += sheet->second.bitmap->pixels.size() * sizeof(Pixel);
-        if (sheet->second.isKept) continue;
+        const BitmapRef& bitmap = sheet->second.bitmap;
+        if (!bitmap) continue;
+        const bool isMoved = bitmap->pixels.empty();
+        const std::int64_t unused = _frame - sheet->second.lastUse;
+        if (isMoved && unused == kFramesKept + 1) bitmap->ReleasePages();
+        (isMoved ? moved : held) += static_cast<std::size_t>(bitmap->width) * bitmap->height * sizeof(Pixel);
+        auto& oldest = isMoved ? oldestMoved : oldestHeld;
+        if (sheet->second.isKept || unused <= kFramesKept) continue;
         if (oldest == _sheets.end() || sheet->second.lastUse < oldest->second.lastUse) oldest = sheet;
     }
-    if (bytes > kSheetBudget && oldest != _sheets.end() && _frame - oldest->second.lastUse > kFramesKept) {
-        _sheets.erase(oldest);
+    if (held > kSheetBudget && oldestHeld != _sheets.end()) {
+        if (auto copy = oldestHeld->second.bitmap->Mapped(Files::DataDir())) {
+            oldestHeld->second.bitmap = std::make_shared<const Bitmap>(std::move(*copy));
+        } else {
+            _sheets.erase(oldestHeld);
+        }
+    } else if (moved > kMovedBudget && oldestMoved != _sheets.end()) {
+        _sheets.erase(oldestMoved);
     }
 }
 

@@ -1,6 +1,8 @@
-/// The pixels that a renderer has made and may need again: decoded sheets, reduced copies of sprites, and
-/// rendered texts. Sheets stay while they fit a budget, but for those decoded ahead, which stay for good; the
-/// others go soon after they were last drawn.
+/// The pixels that a renderer has made or found and may need again: the sprites of mapped ready pixels,
+/// decoded sheets, reduced copies of sprites, and rendered texts. Decoded sheets stay in memory while they
+/// fit a budget, but for those decoded ahead, which stay for good; the others move to files of no name soon
+/// after they were last drawn, to be read back if they are drawn again. The pages of a mapped sprite that is
+/// no longer drawn are given back too, so only what is on the screen costs memory.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +13,30 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/Sprite.h"
 #include "platform/render/TextRaster.h"
 
 namespace glacet {
+
+class MappedFile;
 
 class PictureCache {
 public:
     using BitmapRef = std::shared_ptr<const Bitmap>;
 
+    struct Pixels {
+        BitmapRef bitmap;
+        PixelRect area;
+    };
+
+    /// What a sprite of a sheet is drawn from, and where in it: its ready pixels, or else its decoded sheet.
+    /// A null bitmap if neither can be read.
+    Pixels PixelsOf(const Sprite& sprite);
     /// Null for a file that cannot be read, which is logged once.
     BitmapRef Sheet(const std::string& file);
-    /// Starts decoding these sheets, each on a thread of its own, so that the frame that first draws from one
-    /// need not.
-    void Prefetch(const std::vector<std::string>& files);
+    /// Has these pages read from the disk in the background, or, where they have no ready pixels, starts
+    /// decoding them, each on a thread of its own, so that the frame that first draws from one need not.
+    void Prefetch(const std::vector<AtlasPage>& pages);
     BitmapRef Halved(const BitmapRef& bitmap, const PixelRect& area);
     /// The text that `author` shows. While its scale keeps changing, the last picture is reused as far as it
     /// still looks right; once the scale rests, it is rendered to the pixel.
@@ -36,6 +49,11 @@ private:
         BitmapRef bitmap;
         std::int64_t lastUse = 0;
         bool isKept = false;
+    };
+
+    struct ViewEntry {
+        BitmapRef bitmap;
+        std::int64_t lastUse = 0;
     };
 
     struct HalvedEntry {
@@ -55,8 +73,18 @@ private:
         std::int64_t lastUse = 0;
     };
 
-    void TrimSheets();
+    /// By file and first pixel.
+    using ViewMap = std::map<std::pair<std::shared_ptr<const MappedFile>, std::size_t>, ViewEntry>;
 
+    /// Null for a file that cannot be mapped, which is logged once.
+    const std::shared_ptr<const MappedFile>& Mapped(const ReadyPixels& ready);
+    BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height);
+    void TrimSheets();
+    void ReleaseViews();
+    void ReleaseViewsNotDrawnYet();
+
+    std::unordered_map<std::string, std::shared_ptr<const MappedFile>> _mapped;
+    ViewMap _views;
     std::unordered_map<std::string, SheetEntry> _sheets;
     std::unordered_map<std::string, std::future<std::optional<Bitmap>>> _decoding;
     std::map<std::pair<const Bitmap*, PixelRect>, HalvedEntry> _halves;

@@ -25,6 +25,11 @@ constexpr Pixel Faded(Pixel pixel, unsigned weight) {
     return Mixed(0, pixel, weight);
 }
 
+/// The same colour as 0xAARRGGBB with straight alpha.
+constexpr Pixel PremultipliedPixel(Pixel straight) {
+    return Faded(straight | kOpaqueBlack, WeightOf(straight >> 24));
+}
+
 constexpr Pixel Over(Pixel front, Pixel back) {
     return front + Faded(back, kFullWeight - WeightOf(front >> 24));
 }

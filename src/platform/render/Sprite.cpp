@@ -2,14 +2,17 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 
 #include <pugixml.hpp>
 
+#include "platform/core/FileCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLocal.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Properties.h"
+#include "platform/storage/Files.h"
 
 namespace glacet {
 namespace {
@@ -24,54 +27,94 @@ std::array<float, 4> NumbersOf(pugi::xml_attribute attribute) {
     return numbers;
 }
 
-/// The index of the sheets. An entry becomes a sprite when it is first asked for.
+/// Atlas pages are smaller by far.
+constexpr int kLongestSide = 1 << 14;
+
+PixelRect AreaOf(pugi::xml_node sprite) {
+    const auto [x, y, width, height] = NumbersOf(sprite.attribute("rect"));
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
+            static_cast<int>(y + height)};
+}
+
+std::size_t BlockLength(const PixelRect& area, int padding) {
+    return static_cast<std::size_t>(area.Width() + 2 * padding) *
+           static_cast<std::size_t>(area.Height() + 2 * padding);
+}
+
+/// The index of the sheets, which every runtime of the process shares. An entry becomes a sprite when it is
+/// first asked for.
 class Catalogue {
 public:
-    Catalogue() : _folder(Runtime::Current().Options().assetsDir / "art") {
-        const auto file = _folder / "sprites.xml";
+    explicit Catalogue(const std::filesystem::path& file) : _folder(file.parent_path()) {
         const pugi::xml_parse_result result = _index.load_file(file.c_str());
+        _isRead = static_cast<bool>(result);
         if (!result) LogError("Sprites {}: {}", file.string(), result.description());
         for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
-            for (const pugi::xml_node node : sheet.children("Sprite")) {
-                _entries[node.attribute("name").value()].node = node;
+            const auto ready = ReadyPixelsOf(sheet);
+            for (std::size_t at = 0; const pugi::xml_node node : sheet.children("Sprite")) {
+                _entries[node.attribute("name").value()] = {node, ready, at};
+                if (ready) at += BlockLength(AreaOf(node), ready->padding);
             }
         }
     }
 
-    [[nodiscard]] std::vector<std::string> Pages() const {
-        std::vector<std::string> pages;
+    [[nodiscard]] std::vector<AtlasPage> Pages() const {
+        std::vector<AtlasPage> pages;
         for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
             const auto sprites = sheet.children("Sprite");
-            if (std::next(sprites.begin()) != sprites.end()) pages.push_back(PathOf(sheet).string());
+            if (std::next(sprites.begin()) != sprites.end()) {
+                pages.push_back({PathOf(sheet).string(), ReadyPixelsOf(sheet)});
+            }
         }
         return pages;
     }
 
-    SpriteRef Find(std::string_view name) {
+    [[nodiscard]] bool IsRead() const { return _isRead; }
+
+    /// Safe on any thread.
+    SpriteRef Find(std::string_view name) const {
+        const std::scoped_lock lock(_mutex);
         const auto found = _entries.find(name);
         if (found == _entries.end()) return nullptr;
         Entry& entry = found->second;
-        if (!entry.sprite) entry.sprite = Read(entry.node);
+        if (!entry.sprite) entry.sprite = Read(entry);
         return entry.sprite;
     }
 
 private:
     struct Entry {
         pugi::xml_node node;
+        std::shared_ptr<const ReadyPixels> ready;
+        std::size_t readyAt = 0;
         SpriteRef sprite;
     };
 
-    [[nodiscard]] SpriteRef Read(pugi::xml_node node) const {
+    [[nodiscard]] SpriteRef Read(const Entry& entry) const {
+        const pugi::xml_node node = entry.node;
         const auto size = NumbersOf(node.attribute("size"));
         const auto border = NumbersOf(node.attribute("border"));
-        const auto [x, y, width, height] = NumbersOf(node.attribute("rect"));
-        return std::make_shared<const Sprite>(
-            Sprite{.name = node.attribute("name").value(),
-                   .size = {size[0], size[1]},
-                   .border = {border[0], border[1], border[2], border[3]},
-                   .sheet = PathOf(node.parent()),
-                   .area = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
-                            static_cast<int>(y + height)}});
+        return std::make_shared<const Sprite>(Sprite{.name = node.attribute("name").value(),
+                                                     .size = {size[0], size[1]},
+                                                     .border = {border[0], border[1], border[2], border[3]},
+                                                     .sheet = PathOf(node.parent()),
+                                                     .area = AreaOf(node),
+                                                     .ready = entry.ready,
+                                                     .readyAt = entry.readyAt});
+    }
+
+    /// Null where the sheet has none, or where its sprites do not all fit a page.
+    [[nodiscard]] std::shared_ptr<const ReadyPixels> ReadyPixelsOf(pugi::xml_node sheet) const {
+        const std::string_view file = sheet.attribute("pixels").value();
+        const int padding = sheet.attribute("padding").as_int(-1);
+        if (file.empty() || !Files::IsPlainName(file) || padding < 0 || padding > kLongestSide)
+            return nullptr;
+        std::size_t length = 0;
+        for (const pugi::xml_node node : sheet.children("Sprite")) {
+            const PixelRect area = AreaOf(node);
+            if (area.IsEmpty() || std::max(area.Width(), area.Height()) > kLongestSide) return nullptr;
+            length += BlockLength(area, padding);
+        }
+        return std::make_shared<const ReadyPixels>(ReadyPixels{(_folder / file).string(), length, padding});
     }
 
     [[nodiscard]] std::filesystem::path PathOf(pugi::xml_node sheet) const {
@@ -80,15 +123,31 @@ private:
 
     std::filesystem::path _folder;
     pugi::xml_document _index;
-    std::map<std::string_view, Entry> _entries;
+    bool _isRead = false;
+    mutable std::mutex _mutex;
+    mutable std::map<std::string_view, Entry> _entries;
 };
 
-RuntimeLocal<Catalogue> catalogue;
+/// The one for the runtime's assets, looked up once in each runtime.
+RuntimeLocal<std::shared_ptr<const Catalogue>> catalogue;
+
+const Catalogue& CurrentCatalogue() {
+    static FileCache<Catalogue> shared;
+    std::shared_ptr<const Catalogue>& current = *catalogue;
+    if (!current) {
+        const auto file = SpriteIndexFile();
+        current = shared.Get(file, [&](std::shared_ptr<const Catalogue>& read) {
+            read = std::make_shared<const Catalogue>(file);
+            return read->IsRead();
+        });
+    }
+    return *current;
+}
 
 }  // namespace
 
 SpriteRef FindSprite(std::string_view name) {
-    return catalogue->Find(name);
+    return CurrentCatalogue().Find(name);
 }
 
 SpriteRef RequireSprite(std::string_view name) {
@@ -105,8 +164,12 @@ SpriteRef ReadSprite(const Properties& properties, std::string_view key) {
     return sprite;
 }
 
-std::vector<std::string> AtlasPages() {
-    return catalogue->Pages();
+std::filesystem::path SpriteIndexFile() {
+    return Runtime::Current().Options().assetsDir / "art" / "sprites.xml";
+}
+
+std::vector<AtlasPage> AtlasPages() {
+    return CurrentCatalogue().Pages();
 }
 
 SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture) {

@@ -1,7 +1,8 @@
-/// A named picture: a part of a texture, with its size in design units. Atlas pages are decoded when
-/// something on them is first drawn, or ahead by a window, so a run without a window never pays for them.
+/// A named picture: a part of a texture, with its size in design units. The sprites of atlas pages are
+/// drawn from the pages' ready pixels, which are mapped, not decoded; pictures are decoded when first drawn.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,15 @@ namespace glacet {
 
 class Properties;
 
+/// A sheet's pixels as they are drawn, premultiplied, in a file of their own: each sprite with a margin of
+/// `padding` all round, in a block of its own rows.
+struct ReadyPixels {
+    std::string file;
+    /// In pixels.
+    std::size_t length = 0;
+    int padding = 0;
+};
+
 struct Sprite {
     std::string name;
     Vec2 size;
@@ -24,6 +34,15 @@ struct Sprite {
     std::shared_ptr<Texture> texture;
     std::string sheet;
     PixelRect area;
+    /// Where the sheet has them, the same pixels from pixel `readyAt` of its ready pixels on.
+    std::shared_ptr<const ReadyPixels> ready;
+    std::size_t readyAt = 0;
+};
+
+/// A sheet of many sprites.
+struct AtlasPage {
+    std::string sheet;
+    std::shared_ptr<const ReadyPixels> ready;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;
@@ -34,9 +53,10 @@ SpriteRef FindSprite(std::string_view name);
 SpriteRef RequireSprite(std::string_view name);
 /// The sprite that an attribute of a template names; null without the attribute.
 SpriteRef ReadSprite(const Properties& properties, std::string_view key);
-/// The files of the sheets that hold many sprites, which most screens draw from; a picture has a sheet to
-/// itself.
-std::vector<std::string> AtlasPages();
+/// The sheets that hold many sprites, which most screens draw from; a picture has a sheet to itself.
+std::vector<AtlasPage> AtlasPages();
+/// The index of the sprites in the runtime's assets.
+std::filesystem::path SpriteIndexFile();
 /// The whole of a texture, at one unit a pixel.
 SpriteRef SpriteOfTexture(std::shared_ptr<Texture> texture);
 

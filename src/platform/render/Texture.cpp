@@ -27,6 +27,13 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
     return TextureOf(Bitmap::Load(file));
 }
 
+std::shared_ptr<Texture> Texture::LoadToShowLater(const std::filesystem::path& file) {
+    std::optional<Bitmap> bitmap = Bitmap::Load(file);
+    if (!bitmap) return nullptr;
+    std::optional<Bitmap> mapped = bitmap->Mapped(file.parent_path());
+    return std::make_shared<Texture>(std::move(mapped ? *mapped : *bitmap));
+}
+
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
     return TextureOf(Black(width, height));
 }

@@ -5,13 +5,14 @@
 #include <thread>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/storage/Files.h"
 
 namespace glacet {
 namespace {
@@ -47,10 +48,13 @@ constexpr std::string_view kIcon = "art/picture-Icon.png";
 
 void SetIcon(SDL_Window* window) {
     const std::filesystem::path file = Runtime::Current().Options().assetsDir / kIcon;
-    SDL_Surface* icon = IMG_Load(file.c_str());
-    if (!icon) return LogWarning("The window has no icon: {}", IMG_GetError());
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    const auto bytes = Files::Read(file);
+    auto icon = bytes ? DecodeImage(*bytes) : std::nullopt;
+    if (!icon) return LogWarning("The window has no icon: {} cannot be read", file.string());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height,
+                                                              32, icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool IsOurFormat(const SDL_Surface& surface) {

@@ -1,12 +1,13 @@
 #include "platform/scene/TemplateNode.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 
 #include <pugixml.hpp>
 
+#include "platform/core/FileCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/RuntimeLocal.h"
@@ -15,64 +16,42 @@ namespace glacet {
 namespace {
 
 constexpr int kMaxUseDepth = 16;
+constexpr std::size_t kMostExpansionsPerTemplate = 32;
 constexpr std::string_view kStylesPath = "Styles";
 
-/// The files as read, for every runtime of the process: a run without a window plays thousands of games in a
-/// row, and would otherwise read each template anew for each. A file that changed is read again.
-class Documents {
-public:
-    using Document = std::shared_ptr<const pugi::xml_document>;
+/// Of every runtime, like the documents.
+std::atomic<std::uint64_t> reportedMistakes = 0;
 
-    static Document Read(const std::filesystem::path& file, std::string_view path) {
-        static Documents shared;
-        std::error_code error;
-        const Stamp stamp{std::filesystem::last_write_time(file, error),
-                          std::filesystem::file_size(file, error)};
-        const std::scoped_lock lock(shared._mutex);
-        const auto known = shared._documents.find(file);
-        if (!error && known != shared._documents.end() && known->second.stamp == stamp)
-            return known->second.document;
+using Document = std::shared_ptr<const pugi::xml_document>;
 
+/// The file as read, for every runtime of the process; empty if it is missing or no XML.
+Document ReadDocument(const std::filesystem::path& file, std::string_view path) {
+    static FileCache<pugi::xml_document> documents;
+    return documents.Get(file, [&](Document& read) {
         auto document = std::make_shared<pugi::xml_document>();
         const pugi::xml_parse_result result = document->load_file(file.c_str());
-        if (result) {
-            shared._documents.insert_or_assign(file, Entry{stamp, document});
-        } else if (result.status != pugi::status_file_not_found) {
+        if (!result && result.status != pugi::status_file_not_found) {
             ReportTemplateMistake(path, fmt::format("{} at byte {}", result.description(), result.offset));
             document->reset();
         }
-        return document;
-    }
-
-private:
-    struct Stamp {
-        std::filesystem::file_time_type written;
-        std::uintmax_t size = 0;
-
-        bool operator==(const Stamp&) const = default;
-    };
-    struct Entry {
-        Stamp stamp;
-        Document document;
-    };
-
-    std::mutex _mutex;
-    std::map<std::filesystem::path, Entry> _documents;
-};
+        read = std::move(document);
+        return static_cast<bool>(result);
+    });
+}
 
 struct Library {
-    std::map<std::string, Documents::Document, std::less<>> documents;
-    /// Of the templates that were asked for without arguments.
-    std::map<std::string, std::shared_ptr<const TemplateNode>, std::less<>> expansions;
+    std::map<std::string, Document, std::less<>> documents;
+    /// Of each template, for the arguments that it was asked for with: most ask with the same few, such as a
+    /// score's colour. A template that is asked for with ever new ones forgets them now and then.
+    std::map<std::string, std::map<TemplateArguments, std::shared_ptr<const TemplateNode>>, std::less<>>
+        expansions;
 };
 
 RuntimeLocal<Library> library;
 
 pugi::xml_node RootOf(std::string_view path) {
     const auto [entry, isNew] = library->documents.try_emplace(std::string(path));
-    if (isNew)
-        entry->second =
-            Documents::Read(Runtime::Current().Options().assetsDir / "ui" / (entry->first + ".xml"), path);
+    if (isNew) entry->second = ReadDocument(TemplateFile(path), path);
     return entry->second->document_element();
 }
 
@@ -223,12 +202,16 @@ void TemplateNode::Set(Attribute attribute) {
 
 std::shared_ptr<const TemplateNode> ExpandTemplate(std::string_view path,
                                                    const TemplateArguments& arguments) {
-    const auto known = library->expansions.find(path);
-    if (arguments.empty() && known != library->expansions.end()) return known->second;
+    auto known = library->expansions.find(path);
+    if (known == library->expansions.end()) known = library->expansions.try_emplace(std::string(path)).first;
+    auto& expansions = known->second;
+    if (const auto expanded = expansions.find(arguments); expanded != expansions.end())
+        return expanded->second;
 
     auto node = Expander(path, 0).ExpandRoot(arguments);
     auto expansion = node ? std::make_shared<const TemplateNode>(std::move(*node)) : nullptr;
-    if (arguments.empty()) library->expansions.emplace(path, expansion);
+    if (expansions.size() >= kMostExpansionsPerTemplate) expansions.clear();
+    expansions.emplace(arguments, expansion);
     return expansion;
 }
 
@@ -237,7 +220,16 @@ bool TemplateExists(std::string_view path) {
 }
 
 void ReportTemplateMistake(std::string_view path, std::string_view what) {
+    ++reportedMistakes;
     LogError("Template {}: {}", path, what);
+}
+
+std::uint64_t TemplateMistakeCount() {
+    return reportedMistakes;
+}
+
+std::filesystem::path TemplateFile(std::string_view path) {
+    return Runtime::Current().Options().assetsDir / "ui" / fmt::format("{}.xml", path);
 }
 
 }  // namespace glacet

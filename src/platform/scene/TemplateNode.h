@@ -2,6 +2,8 @@
 /// and the components' own elements are left.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,5 +34,10 @@ struct TemplateNode {
 std::shared_ptr<const TemplateNode> ExpandTemplate(std::string_view path, const TemplateArguments& arguments);
 
 void ReportTemplateMistake(std::string_view path, std::string_view what);
+/// How many mistakes have been reported in the process, so that what was read without one can be kept.
+std::uint64_t TemplateMistakeCount();
+
+/// The file of a template in the runtime's assets.
+std::filesystem::path TemplateFile(std::string_view path);
 
 }  // namespace glacet

@@ -7,6 +7,8 @@
 /// `sortingOrder` counts only with `overrideSorting`.
 #pragma once
 
+#include <atomic>
+
 #include "platform/render/Visual.h"
 
 namespace glacet {
@@ -25,6 +27,13 @@ struct CanvasScaler {
 
 class Canvas final : public Visual {
 public:
+    Canvas() { ++_made; }
+    Canvas(const Canvas&) = delete;
+    ~Canvas() override { --_made; }
+
+    /// Whether any canvas is in the scene, or waits to be freed. Without one nothing can be touched.
+    static bool AnyExists() { return _made > 0; }
+
     void Configure(const Properties& properties) override;
     void Adjust(Placement& placement) const override;
 
@@ -42,6 +51,9 @@ private:
     void Update() override;
     void CoverScreen();
     [[nodiscard]] const Canvas* Outer() const;
+
+    /// Of every runtime; there is one at a time.
+    static inline std::atomic<int> _made = 0;
 
     Vec2 _coveredScreen;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/RuntimeLocal.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ScrollView.h"
 
@@ -90,6 +91,8 @@ bool Catches(const PlacedVisual& placed, Vec2 point) {
 }  // namespace
 
 SceneObject* TopmostAt(Vec2 point) {
+    // Only what lies in a canvas catches the finger, and placing the whole scene is dear.
+    if (!Canvas::AnyExists()) return nullptr;
     const Visual* found = FrontmostVisual([point](const PlacedVisual& each) { return Catches(each, point); });
     return found ? &found->Object() : nullptr;
 }

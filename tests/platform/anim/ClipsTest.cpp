@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "platform/anim/AnimatedSprite.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/EffectClip.h"
 #include "platform/render/Renderer.h"
 #include "support/UiTest.h"
 
@@ -46,6 +49,21 @@ TEST_F(Clips, OnlyAClipThatRunsToItsEndCompletesAndAMissingOneDoesNotStall) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(log.errors.size(), 1u);
     log.Clear();
+}
+
+// Libraries are kept for later runtimes of the process, which must still see a change and hear of mistakes.
+TEST_F(Clips, ALaterRuntimeReadsALibraryThatChangedAndHearsOfItsMistakes) {
+    EXPECT_EQ(FindEffectClip("test", "Burst")->duration, 1);
+    Restart();
+    EXPECT_EQ(FindEffectClip("test", "Burst")->duration, 1);
+
+    WriteTemplate("Ani/test", R"(<Clips><Clip name="Burst" duration="2.5" colour="red"/></Clips>)");
+    for (int runtime = 0; runtime < 2; ++runtime) {
+        Restart();
+        EXPECT_EQ(FindEffectClip("test", "Burst")->duration, 2.5f);
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("nothing reads \"colour\"")));
+        log.Clear();
+    }
 }
 
 TEST_F(Clips, AnAnimatorMovesFromWhereTheObjectStandsHoweverOftenItRestarts) {

@@ -64,6 +64,27 @@ TEST(Event, AHandlerMayFreeTheEventAndTheOwnersOfLaterHandlers) {
     EXPECT_THAT(survivor.heard, ElementsAre(7));
 }
 
+TEST(Event, ALoneHandlerMayClearOrFreeTheEventWhileItRuns) {
+    Listener listener;
+    Event<int> event;
+    event.Add(listener, [&](int value) {
+        event.Clear();
+        event.Add(&listener, &Listener::Second);
+        listener.heard.push_back(value);
+    });
+    event.Raise(1);
+    event.Raise(2);
+
+    auto doomed = std::make_unique<Event<int>>();
+    doomed->Add(listener, [&](int value) {
+        doomed.reset();
+        listener.heard.push_back(value);
+    });
+    doomed->Raise(3);
+
+    EXPECT_THAT(listener.heard, ElementsAre(1, -2, 3));
+}
+
 TEST(Lifetime, RestartingAScopeCancelsWhatLivedInsideIt) {
     Scope level;
     Scope piece{Lifetime(level)};

@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PlatformComponents.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "support/UiTest.h"
@@ -121,6 +122,38 @@ TEST_F(Drawing, ADisabledButtonGreysWithItsChildren) {
     EXPECT_NE(pixel, kOpaqueBlack);
 }
 
+TEST_F(Drawing, ASheetWhoseReadyPixelsCannotBeMappedIsDecodedInstead) {
+    const std::string_view xml = R"(<Object size="601.3 300.7"><Image sprite="UiRounded"/></Object>
+                                    <Object size="150" pos="0 300" rotation="33"><Image sprite="UiCircle"/></Object>)";
+    SceneObject* canvas = BuildCanvas(xml);
+    const Bitmap expected = CaptureScreen();
+    canvas->Destroy();
+    const std::filesystem::path ready = FindSprite("UiRounded")->ready->file;
+    ASSERT_EQ(ready, FindSprite("UiCircle")->ready->file);
+    const auto length = std::filesystem::file_size(ready);
+
+    // A folder of its own, in which that one file is spoilt.
+    const std::filesystem::path art = assets.Path() / "art";
+    std::filesystem::remove(art);
+    std::filesystem::create_directory(art);
+    for (const auto& entry : std::filesystem::directory_iterator(DefaultAssetsDir() / "art")) {
+        if (entry.path().filename() != ready.filename()) {
+            std::filesystem::create_symlink(entry.path(), art / entry.path().filename());
+        }
+    }
+    for (const std::uintmax_t spoilt : {std::uintmax_t{0}, length - 4, length + 4}) {
+        SCOPED_TRACE(spoilt);
+        ASSERT_TRUE(Files::Write(art / ready.filename(), std::string(spoilt, '\xff')));
+        Restart();
+        RegisterPlatformComponents();
+        canvas = BuildCanvas(xml);
+        EXPECT_TRUE(CaptureScreen().pixels == expected.pixels);
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be mapped")));
+        log.errors.clear();
+        canvas->Destroy();
+    }
+}
+
 TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     SceneObject* canvas = BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
         <Object name="Score" size="300 80"><Text style="Title" text="0"/></Object>
@@ -177,7 +210,7 @@ TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
     }
 }
 
-TEST_F(Drawing, AtlasPagesDecodedAheadGiveTheSamePixels) {
+TEST_F(Drawing, AtlasPagesReadAheadGiveTheSamePixels) {
     ASSERT_FALSE(AtlasPages().empty());
     BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
         <Object pos="-100 0" size="200 110"><Image sprite="UiButtonRed"/></Object>
@@ -185,6 +218,20 @@ TEST_F(Drawing, AtlasPagesDecodedAheadGiveTheSamePixels) {
     Renderer renderer;
     renderer.PrefetchAtlasPages();
     Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    EXPECT_TRUE(screen.pixels == CaptureScreen().pixels);
+}
+
+TEST_F(Drawing, APictureMovedOutOfMemoryIsReadBackTheSame) {
+    BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
+                   <Object name="Later" size="300 500" rotation="10"><Image sprite="Bg_Stage002"/></Object>)");
+    Renderer renderer;
+    Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    // Two pictures are more than the budget, so the one that is not drawn goes after a second.
+    Named("Later").SetActive(false);
+    for (int frame = 0; frame < 100; ++frame) renderer.Render(screen.AsSurface());
+    Named("Later").SetActive(true);
     renderer.Render(screen.AsSurface());
     EXPECT_TRUE(screen.pixels == CaptureScreen().pixels);
 }
@@ -226,6 +273,27 @@ TEST_F(Drawing, AScreenshotDecodesAgainButHostilePicturesDoNot) {
          {huge, png.substr(0, 200), std::string("<html>"), std::string("\xff\xd8\xff"), std::string()}) {
         EXPECT_EQ(Texture::Decode(bytes), nullptr);
     }
+}
+
+TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
+    const auto folder = dataFolder.Path() / "later";
+    std::filesystem::create_directory(folder);
+    const auto file = folder / "logo.png";
+    std::filesystem::copy_file(DefaultAssetsDir() / "art/picture-Logo.png", file);
+    const auto later = Texture::LoadToShowLater(file);
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(later->Pixels()->pixels.empty()) << "not held in memory";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    BuildCanvas(R"(<Object name="Picture" size="500 200"><RawImage/></Object>)");
+    The<RawImage>("Picture").texture = Texture::Load(file);
+    const Bitmap expected = CaptureScreen();
+    The<RawImage>("Picture").texture = later;
+    EXPECT_TRUE(CaptureScreen().pixels == expected.pixels);
+    EXPECT_EQ(later->Pixels()->isOpaque, Texture::Load(file)->Pixels()->isOpaque);
+
+    ASSERT_TRUE(Files::Write(file, "<html>"));
+    EXPECT_EQ(Texture::LoadToShowLater(file), nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -6,6 +7,7 @@
 
 #include "art/ArtBuilder.h"
 #include "art/Bitmap.h"
+#include "platform/render/PixelMath.h"
 #include "support/RuntimeTest.h"
 
 namespace glacet::art {
@@ -75,6 +77,41 @@ TEST_F(ArtBuilderTest, FlagsOnlyThePicturesThatHideEverythingBehindThem) {
     EXPECT_TRUE(Entry("Wall").parent().attribute("opaque").as_bool());
     EXPECT_STREQ(Entry("Window").attribute("rect").value(), "0 0 20 20");
     EXPECT_FALSE(Entry("Window").parent().attribute("opaque").as_bool());
+}
+
+TEST_F(ArtBuilderTest, WritesPagesAndMappedPicturesReadyToDrawEachSpriteInABlockOfItsOwn) {
+    art.Write("fine/Solid.svg", Svg(R"(width="3" height="2")"));
+    art.Write("fine/Faint.svg", Svg(R"(width="2" height="5")", R"(<circle r="2" cx="1" cy="2" fill="blue"
+                                                                         fill-opacity="0.5"/>)"));
+    art.Write("pictures/Poster.svg", Svg(R"(width="4" height="3" data-mapped="true")"));
+    art.Write("pictures/Wall.svg", Svg(R"(width="4" height="4")"));
+    Build();
+
+    bool isAnyFaint = false;
+    for (const pugi::xml_node sheet : {Entry("Solid").parent(), Entry("Poster").parent()}) {
+        const int padding = sheet.attribute("padding").as_int(-1);
+        ASSERT_EQ(padding, sheet == Entry("Poster").parent() ? 0 : kPadding);
+        std::ifstream file(output.Path() / sheet.attribute("pixels").value(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        std::size_t at = 0;
+        for (const pugi::xml_node sprite : sheet.children("Sprite")) {
+            int width = 0, height = 0;
+            std::istringstream(sprite.attribute("rect").value()) >> width >> width >> width >> height;
+            for (int y = -padding; y < height + padding; ++y) {
+                for (int x = -padding; x < width + padding; ++x, ++at) {
+                    ASSERT_LE((at + 1) * 4, bytes.size());
+                    glacet::Pixel ready = 0;
+                    std::memcpy(&ready, bytes.data() + at * 4, 4);
+                    const std::uint32_t straight = Pixel(sprite.attribute("name").value(), x, y);
+                    ASSERT_EQ(ready, PremultipliedPixel(straight)) << sprite.attribute("name").value();
+                    isAnyFaint |= straight >> 24 != 0 && straight >> 24 != 0xff;
+                }
+            }
+        }
+        EXPECT_EQ(at * 4, bytes.size());
+    }
+    EXPECT_TRUE(isAnyFaint);
+    EXPECT_FALSE(Entry("Wall").parent().attribute("pixels")) << "a picture is decoded where it is drawn";
 }
 
 TEST_F(ArtBuilderTest, RedrawsOnlyTheUsersOfAChangedDefinitionAndDropsWhatHasGone) {

@@ -1,0 +1,68 @@
+#include "platform/storage/MappedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace glacet {
+namespace {
+
+std::uintptr_t PageSize() {
+    static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+}  // namespace
+
+std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& file, std::size_t length) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    return Map(descriptor, length);
+}
+
+std::shared_ptr<const MappedFile> MappedFile::Hold(const std::filesystem::path& folder,
+                                                   std::span<const std::byte> bytes) {
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return nullptr;
+    for (std::span<const std::byte> rest = bytes; !rest.empty();) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        if (written <= 0) {
+            close(descriptor);
+            return nullptr;
+        }
+        rest = rest.subspan(static_cast<std::size_t>(written));
+    }
+    return Map(descriptor, bytes.size());
+}
+
+// Takes the descriptor, which may be -1.
+std::shared_ptr<const MappedFile> MappedFile::Map(int descriptor, std::size_t length) {
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    const bool fits = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && length > 0 &&
+                      static_cast<std::size_t>(status.st_size) == length;
+    if (fits) mapped = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (mapped == MAP_FAILED) return nullptr;
+    return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const std::byte*>(mapped), length));
+}
+
+MappedFile::~MappedFile() {
+    munmap(const_cast<std::byte*>(_bytes), _length);
+}
+
+void MappedFile::ReadAhead() const {
+    madvise(const_cast<std::byte*>(_bytes), _length, MADV_WILLNEED);
+}
+
+// Only whole pages can be given up. Those at the ends may also hold a neighbour's bytes, which are simply
+// read again when it is drawn.
+void MappedFile::Release(std::size_t at, std::size_t length) const {
+    const auto start = reinterpret_cast<std::uintptr_t>(_bytes) + std::min(at, _length);
+    const auto end = reinterpret_cast<std::uintptr_t>(_bytes) + std::min(at + length, _length);
+    const std::uintptr_t first = start & ~(PageSize() - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+}  // namespace glacet

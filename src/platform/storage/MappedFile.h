@@ -1,0 +1,42 @@
+/// A file mapped read-only. Its pages are read when they are first touched, count as the process's own only
+/// while they are in use, and are shared with every other process that maps the same file.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace glacet {
+
+class MappedFile {
+public:
+    /// Null if the file cannot be opened or mapped, or is not `length` bytes long: a file that is shorter
+    /// than its reader expects would fault where it ends.
+    static std::shared_ptr<const MappedFile> Open(const std::filesystem::path& file, std::size_t length);
+
+    /// These bytes in a file of no name in `folder`, which goes when it is unmapped: memory that the system
+    /// can write out and take back while it is not read. Null if the folder cannot hold such a file.
+    static std::shared_ptr<const MappedFile> Hold(const std::filesystem::path& folder,
+                                                  std::span<const std::byte> bytes);
+
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    [[nodiscard]] std::span<const std::byte> Bytes() const { return {_bytes, _length}; }
+    /// Has the whole file read in the background, so that touching it later need not wait for the disk.
+    void ReadAhead() const;
+    /// Gives up the pages of that part, which are read again if it is touched again.
+    void Release(std::size_t at, std::size_t length) const;
+
+private:
+    static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t length);
+
+    MappedFile(const std::byte* bytes, std::size_t length) : _bytes(bytes), _length(length) {}
+
+    const std::byte* _bytes;
+    std::size_t _length;
+};
+
+}  // namespace glacet
