@@ -73,8 +73,9 @@ void GameEngine::SettleBoard() {
 }
 
 void GameEngine::DownGem() {
-    // This runs at every step, and most columns are at rest: a column has work only where a piece that can fall
-    // stands above its lowest empty cell. One with work goes from the top, keeping the lowest piece that can fall.
+    // This runs at every step. A piece falls within its own column, and most columns are at rest: one has
+    // work only where a piece that can fall stands above its lowest empty cell. Such a column is walked from
+    // the top, keeping the lowest piece above that can fall.
     const GemContainer& gems = Gems();
     for (int col = 0; col < Config::COL; ++col) {
         if (!HasRoomToFall(gems, col)) continue;
