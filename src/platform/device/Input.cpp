@@ -24,6 +24,9 @@ struct Happenings {
     std::vector<std::string> released;
     std::string text;
 
+    [[nodiscard]] bool IsEmpty() const {
+        return wheel == 0 && pressed.empty() && released.empty() && text.empty();
+    }
     /// Keeps the storage.
     void Clear() {
         wheel = 0;
@@ -49,9 +52,11 @@ struct State {
 RuntimeLocal<State> state;
 
 void State::BeginFrame() {
-    // A swap keeps the lists' storage for the next frame, which is then not allocated again.
-    std::swap(now, queued);
-    queued.Clear();
+    // Most frames have nothing to pass on. A swap keeps the lists' storage for the next frame.
+    if (!now.IsEmpty() || !queued.IsEmpty()) {
+        std::swap(now, queued);
+        queued.Clear();
+    }
     wasDown = isDown;
     TakePointerChanges();
 }
