@@ -1,5 +1,6 @@
 #include "platform/render/Compositor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -81,6 +82,30 @@ float DepthInSweep(const DrawCommand& command, Vec2 point) {
     return (command.sweep * kTurn - (angle < 0 ? angle + kTurn : angle)) * ray.Length();
 }
 
+/// Whether `more` pixels can be kept besides those of `kept`. Each kind is held to half a megabyte.
+template <class Kept>
+bool HasRoomFor(const std::vector<Kept>& kept, std::size_t more) {
+    constexpr std::size_t kMostPixels = std::size_t{1} << 17;
+    std::size_t held = more;
+    for (const Kept& each : kept) held += each.pixels.size();
+    return held <= kMostPixels;
+}
+
+/// Whether the two take the same pixels of the same picture to the same places. What the tint, the blend
+/// and the grey do comes after that.
+bool IsPlacedAlike(const DrawCommand& one, const DrawCommand& other) {
+    return one.bitmap == other.bitmap && one.source == other.source && one.bounds == other.bounds &&
+           one.toSurface == other.toSurface && one.across == other.across && one.down == other.down &&
+           one.sweep == other.sweep;
+}
+
+/// How many of the layers, from the bottom, are those of the last time.
+std::size_t CountAlike(const std::vector<const DrawCommand*>& layers, const std::vector<DrawCommand>& last) {
+    const auto different = std::ranges::mismatch(
+        layers, last, [](const DrawCommand* layer, const DrawCommand& before) { return *layer == before; });
+    return static_cast<std::size_t>(different.in1 - layers.begin());
+}
+
 /// The cool grey of a control that cannot be used.
 Quad Greyed(Quad quad) {
     constexpr Pixel kShade = 0xffd8e0f4;
@@ -101,11 +126,59 @@ void Compositor::Paint(const DrawList& commands, const PixelRect& region, const 
         return command.bounds.Contains(region) && command.IsOpaque();
     });
     const bool isCovered = cover != commands.rend();
-    if (!isCovered) DrawPlain({.tint = kOpaqueBlack}, region, target);
+    _layers.clear();
     for (auto command = isCovered ? cover.base() - 1 : commands.begin(); command != commands.end();
          ++command) {
-        const PixelRect area = command->bounds.Within(region);
-        if (!area.IsEmpty()) Draw(*command, area, target);
+        if (!command->bounds.Within(region).IsEmpty()) _layers.push_back(&*command);
+    }
+
+    Backdrop& backdrop = BackdropOf(region, isCovered);
+    const std::size_t stayed = CountAlike(_layers, backdrop.layers);
+    // Pixels kept of layers that have changed since are no good any more.
+    if (backdrop.kept > stayed) backdrop.kept = 0;
+    std::size_t next = backdrop.kept;
+    if (next != 0) {
+        Restore(backdrop, target);
+    } else if (!isCovered) {
+        DrawPlain({.tint = kOpaqueBlack}, region, target);
+    }
+    for (; next < _layers.size(); ++next) {
+        if (next == stayed && stayed > backdrop.kept) Keep(backdrop, stayed, target);
+        Draw(*_layers[next], _layers[next]->bounds.Within(region), target);
+    }
+    backdrop.layers.clear();
+    for (const DrawCommand* layer : _layers) backdrop.layers.push_back(*layer);
+}
+
+Compositor::Backdrop& Compositor::BackdropOf(const PixelRect& region, bool isCovered) {
+    const auto found = std::ranges::find_if(_backdrops, [&](const Backdrop& each) {
+        return each.region == region && each.isCovered == isCovered;
+    });
+    Backdrop& backdrop = found != _backdrops.end() ? *found : _backdrops.emplace_back();
+    backdrop.region = region;
+    backdrop.isCovered = isCovered;
+    backdrop.isUsed = true;
+    return backdrop;
+}
+
+// Only a region that starts from more than a plain copy, and is small, is worth keeping.
+void Compositor::Keep(Backdrop& backdrop, std::size_t count, const Surface& target) const {
+    const PixelRect& region = backdrop.region;
+    const auto size = static_cast<std::size_t>(region.Width()) * region.Height();
+    if (count < 2 || !HasRoomFor(_backdrops, backdrop.pixels.empty() ? size : 0)) return;
+    backdrop.pixels.resize(size);
+    for (int y = region.top; y < region.bottom; ++y) {
+        std::copy_n(target.Row(y) + region.left, region.Width(),
+                    backdrop.pixels.begin() + static_cast<std::ptrdiff_t>(y - region.top) * region.Width());
+    }
+    backdrop.kept = count;
+}
+
+void Compositor::Restore(const Backdrop& backdrop, const Surface& target) const {
+    const PixelRect& region = backdrop.region;
+    for (int y = region.top; y < region.bottom; ++y) {
+        std::copy_n(backdrop.pixels.begin() + static_cast<std::ptrdiff_t>(y - region.top) * region.Width(),
+                    region.Width(), target.Row(y) + region.left);
     }
 }
 
@@ -129,6 +202,20 @@ void Compositor::DrawPlain(const DrawCommand& command, const PixelRect& area, co
 }
 
 void Compositor::DrawUpright(const DrawCommand& command, const PixelRect& area, const Surface& target) {
+    const auto put = [&](int y, const Pixel* row) {
+        Put(command, row, target.Row(y) + area.left, area.Width());
+    };
+    const Resampled* resampled = ResampledOf(command, area);
+    if (!resampled) return ResampleRows(command, area, put);
+    const PixelRect& bounds = command.bounds;
+    for (int y = area.top; y < area.bottom; ++y) {
+        put(y, resampled->pixels.data() + static_cast<std::ptrdiff_t>(y - bounds.top) * bounds.Width() +
+                   (area.left - bounds.left));
+    }
+}
+
+template <class Take>
+void Compositor::ResampleRows(const DrawCommand& command, const PixelRect& area, Take take) {
     const AxisSampler across(command.across, command.source.left, command.source.right);
     const AxisSampler down(command.down, command.source.top, command.source.bottom);
     const Affine& place = command.toSurface;
@@ -162,8 +249,45 @@ void Compositor::DrawUpright(const DrawCommand& command, const PixelRect& area, 
             StretchRow(row, count);
             row = _row.data();
         }
-        Put(command, row, target.Row(y) + area.left, count);
+        take(y, row);
     }
+}
+
+// Only a picture drawn at another size than its own is worth keeping, and only once the whole of it is drawn.
+// A large one, such as a popup that swells as it opens, is seldom drawn alike again, and would only cost
+// the memory that it is copied through.
+const Compositor::Resampled* Compositor::ResampledOf(const DrawCommand& command, const PixelRect& area) {
+    const PixelRect& bounds = command.bounds;
+    const bool isScaled = command.across.length != static_cast<float>(command.source.Width()) ||
+                          command.down.length != static_cast<float>(command.source.Height());
+    if (!isScaled) return nullptr;
+
+    const auto kept = std::ranges::find_if(
+        _resampled, [&](const Resampled& each) { return IsPlacedAlike(each.placement, command); });
+    if (kept != _resampled.end()) {
+        kept->isUsed = true;
+        return &*kept;
+    }
+
+    const auto size = static_cast<std::size_t>(bounds.Width()) * bounds.Height();
+    constexpr std::size_t kLargest = std::size_t{1} << 15;
+    if (area != bounds || size >= kLargest || !HasRoomFor(_resampled, size)) return nullptr;
+    Resampled& made = _resampled.emplace_back(Resampled{.placement = command});
+    made.pixels.resize(size);
+    ResampleRows(command, bounds, [&](int y, const Pixel* row) {
+        std::copy_n(row, bounds.Width(),
+                    made.pixels.begin() + static_cast<std::ptrdiff_t>(y - bounds.top) * bounds.Width());
+    });
+    return &made;
+}
+
+void Compositor::EndFrame() {
+    const auto forget = [](auto& kept) {
+        std::erase_if(kept, [](const auto& each) { return !each.isUsed; });
+        for (auto& each : kept) each.isUsed = false;
+    };
+    forget(_backdrops);
+    forget(_resampled);
 }
 
 void Compositor::StretchRow(const Pixel* source, int count) {

@@ -5,7 +5,8 @@
 namespace glacet {
 namespace {
 
-constexpr int kTile = 16;
+/// Fine enough that what a pulsing light repaints is little more than its own bounds.
+constexpr int kTile = 8;
 
 int TilesFor(int pixels) {
     return (pixels + kTile - 1) / kTile;

@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include "platform/device/Screen.h"
 #include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/PlatformComponents.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -21,6 +24,14 @@ protected:
     /// `offset` is from the middle of the screen, y upwards.
     static Pixel At(const Bitmap& screen, Vec2 offset) {
         return screen.Row(static_cast<int>(kCentre.y - offset.y))[static_cast<int>(kCentre.x + offset.x)];
+    }
+
+    /// Brings `kept` up to date with `renderer`, and checks it against a screen painted from nothing.
+    static void ExpectSameAsPaintingAll(Renderer& renderer, Bitmap& kept) {
+        renderer.Render(kept.AsSurface());
+        Bitmap fresh(kept.width, kept.height);
+        Renderer().Render(fresh.AsSurface());
+        EXPECT_TRUE(kept.pixels == fresh.pixels);
     }
 };
 
@@ -172,10 +183,31 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
             case 6: video->SetPixels(std::array{kOpaqueBlack | static_cast<Pixel>(random.Next())}); break;
             default: The<Text>("Score").text = std::to_string(frame);
         }
-        renderer.Render(kept.AsSurface());
-        Bitmap fresh(kept.width, kept.height);
-        Renderer().Render(fresh.AsSurface());
-        ASSERT_TRUE(kept.pixels == fresh.pixels) << "frame " << frame;
+        SCOPED_TRACE(frame);
+        ExpectSameAsPaintingAll(renderer, kept);
+    }
+}
+
+// A pulse repaints the same region frame after frame, over layers that stay, with pictures at other sizes
+// than their own; now and then a layer under it changes as well, or the picture that it lights.
+TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
+    BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
+        <Object name="Tile" size="200 110"><Image sprite="UiButtonRed"/></Object>
+        <Object name="Glow" scale="1.8 1.8"><Image sprite="Icon_star"/></Object>
+        <Object name="Gem"><Image sprite="Icon_star"/></Object>
+        <Object name="Shine"><Image sprite="Icon_star" blend="add"/></Object>)");
+    Bitmap kept(Screen::Width(), Screen::Height());
+    Renderer renderer;
+    for (int frame = 0; frame < 24; ++frame) {
+        const float strength = 0.5f + 0.5f * std::sin(static_cast<float>(frame) * 0.3f);
+        The<Image>("Glow").color.a = strength;
+        The<Image>("Shine").color.a = 0.45f * strength;
+        for (const char* lit : {"Gem", "Shine"})
+            Named(lit).transform.scale = Vec2{1, 1} * (1 + 0.1f * strength);
+        if (frame % 7 == 6) Named("Tile").transform.position.x += 1;
+        if (frame % 9 == 8) The<Image>("Gem").color.g = 0.5f;
+        SCOPED_TRACE(frame);
+        ExpectSameAsPaintingAll(renderer, kept);
     }
 }
 
