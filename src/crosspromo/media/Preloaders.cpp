@@ -18,7 +18,9 @@ void CrossPromotionImagePreloader::Preload(const AdInfo& adInfo, const AdResourc
         if (!texture) return errorCallback({AdErrorType::NoAdResource, "Can't decode a resource."});
         successCallback(adInfo, SpriteOfTexture(std::move(texture)));
     };
-    AfterDecoding(Runtime::Current(), PictureDecoding::OfFileToShowLater(*path), onDecoded);
+    AfterDecoding(Runtime::Current(),
+                  PictureDecoding::OfFileToShowLater(*path, std::filesystem::path(*path).parent_path()),
+                  onDecoded);
 }
 
 void CrossPromotionVideoPreloader::Preload(const AdInfo& adInfo, const AdResource& loadedResource,

@@ -66,6 +66,7 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
     const auto [entry, isNew] = _sheets.try_emplace(file);
     entry->second.lastUse = _frame;
     if (isNew) {
+        ReleasePagesNotDrawnYet();
         std::optional<Bitmap> bitmap;
         if (const auto decoding = _decoding.find(file); decoding != _decoding.end()) {
             bitmap = decoding->second.get();
@@ -74,7 +75,6 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
         } else if (BitmapRef prepared = PreparedPicture(file)) {
             entry->second.bitmap = std::move(prepared);
         } else {
-            ReleaseViewsNotDrawnYet();
             bitmap = Bitmap::Load(file);
         }
         if (bitmap) entry->second.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
@@ -142,12 +142,16 @@ void PictureCache::ReleaseViews() {
     });
 }
 
-// A sheet is mostly decoded in the first frame of a new scene. The last scene's mapped pictures give their
-// pages back first, so that the two are not held at once; any that this frame still draws are read again,
-// which takes a fraction of a millisecond, and keep their views, so nothing is repainted for it.
-void PictureCache::ReleaseViewsNotDrawnYet() {
+// A sheet is mostly first drawn in the first frame of a new scene, decoded then or prepared ahead. The last
+// scene's mapped pictures and sheets give their pages back first, so that the two scenes' are not held at
+// once; any that this frame still draws are read again, which takes a fraction of a millisecond, and keep
+// their views, so nothing is repainted for it.
+void PictureCache::ReleasePagesNotDrawnYet() {
     for (const auto& item : _views) {
         if (item.second.lastUse < _frame) item.second.bitmap->ReleasePages();
+    }
+    for (const auto& [file, sheet] : _sheets) {
+        if (sheet.bitmap && sheet.lastUse < _frame) sheet.bitmap->ReleasePages();
     }
 }
 

@@ -81,7 +81,7 @@ private:
     BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height);
     void TrimSheets();
     void ReleaseViews();
-    void ReleaseViewsNotDrawnYet();
+    void ReleasePagesNotDrawnYet();
 
     std::unordered_map<std::string, std::shared_ptr<const MappedFile>> _mapped;
     ViewMap _views;

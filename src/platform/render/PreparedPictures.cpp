@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <unordered_map>
 
 #include "platform/anim/Routine.h"
 #include "platform/core/RuntimeLocal.h"
+#include "platform/storage/Files.h"
 
 namespace glacet {
 namespace {
@@ -58,8 +60,19 @@ PictureDecoding PictureDecoding::OfFile(std::filesystem::path file) {
     return PictureDecoding(DecodeOnAThread([file = std::move(file)] { return Texture::Load(file); }));
 }
 
-PictureDecoding PictureDecoding::OfFileToShowLater(std::filesystem::path file) {
-    return PictureDecoding(DecodeOnAThread([file = std::move(file)] { return Texture::LoadToShowLater(file); }));
+PictureDecoding PictureDecoding::OfFileToShowLater(std::filesystem::path file, std::filesystem::path folder) {
+    return PictureDecoding(DecodeOnAThread([file = std::move(file), folder = std::move(folder)] {
+        return Texture::LoadToShowLater(file, folder);
+    }));
+}
+
+PictureDecoding PictureDecoding::OfSheetToShowLater(std::filesystem::path file,
+                                                    std::filesystem::path folder) {
+    return PictureDecoding(DecodeOnAThread([file = std::move(file), folder = std::move(folder)] {
+        static std::mutex oneAtATime;
+        const std::scoped_lock decoding(oneAtATime);
+        return Texture::LoadToShowLater(file, folder);
+    }));
 }
 
 PictureDecoding& PictureDecoding::operator=(PictureDecoding&& other) noexcept {
@@ -91,14 +104,16 @@ void AfterDecoding(Lifetime owner, PictureDecoding decoding,
 PreparedPictures::PreparedPictures(const std::vector<SpriteRef>& sprites) {
     if (!decodings->isDrawn) return;
     for (const SpriteRef& sprite : sprites) {
-        if (!sprite || sprite->texture || sprite->sheet.empty()) continue;
+        // A sheet with ready pixels is mapped, not decoded, and its pages are read as it is drawn.
+        if (!sprite || sprite->texture || sprite->ready || sprite->sheet.empty()) continue;
         if (auto bitmap = decodings->held[sprite->sheet].lock()) {
             _held.push_back(std::move(bitmap));
             continue;
         }
         std::shared_ptr<const PictureDecoding> picture = decodings->sheets[sprite->sheet].lock();
         if (!picture) {
-            picture = std::make_shared<const PictureDecoding>(PictureDecoding::OfFile(sprite->sheet));
+            picture = std::make_shared<const PictureDecoding>(
+                PictureDecoding::OfSheetToShowLater(sprite->sheet, Files::DataDir()));
             decodings->sheets[sprite->sheet] = picture;
         }
         _pictures.push_back(std::move(picture));

@@ -1,7 +1,8 @@
 /// Pictures decoded on threads of their own, so that no frame stops for a whole picture's decoding.
 ///
-/// `PreparedPictures` holds the sheets that a screen is about to show: they stay decoded while it lives, and
-/// a renderer that draws one meanwhile takes it from there. In a run that draws nothing, as most runs
+/// `PreparedPictures` holds the sheets that a screen is about to show: they stay decoded while it lives, in
+/// files of no name that take memory only while they are drawn, and a renderer that draws one meanwhile
+/// takes it from there. In a run that draws nothing, as most runs
 /// without a window, nothing is decoded ahead.
 #pragma once
 
@@ -25,8 +26,12 @@ public:
     /// Each gives null, once taken, for anything that `Texture::Decode` or `Texture::Load` refuses.
     static PictureDecoding OfBytes(std::string bytes);
     static PictureDecoding OfFile(std::filesystem::path file);
-    /// The same, kept in a file of no name rather than in memory until it is drawn (`Texture::LoadToShowLater`).
-    static PictureDecoding OfFileToShowLater(std::filesystem::path file);
+    /// The same, kept in a file of no name in `folder` rather than in memory until it is drawn
+    /// (`Texture::LoadToShowLater`).
+    static PictureDecoding OfFileToShowLater(std::filesystem::path file, std::filesystem::path folder);
+    /// The same for a sheet that a scene is about to show, decoded after any other such sheet, so that
+    /// no more than one is in memory while the last scene's pictures still are.
+    static PictureDecoding OfSheetToShowLater(std::filesystem::path file, std::filesystem::path folder);
     PictureDecoding(const PictureDecoding&) = delete;
     PictureDecoding& operator=(const PictureDecoding&) = delete;
     PictureDecoding(PictureDecoding&&) = default;
@@ -54,8 +59,8 @@ void AfterDecoding(Lifetime owner, PictureDecoding decoding,
 class PreparedPictures {
 public:
     PreparedPictures() = default;
-    /// Starts decoding the sheets of these sprites; null ones and those with a texture of their own are
-    /// passed over. A sheet that is prepared already is shared, not decoded twice.
+    /// Starts decoding the sheets of these sprites; null ones, those with a texture of their own and those
+    /// with ready pixels are passed over. A sheet that is prepared already is shared, not decoded twice.
     explicit PreparedPictures(const std::vector<SpriteRef>& sprites);
 
     /// Each renderer calls this as it is made: from then on pictures are decoded ahead.

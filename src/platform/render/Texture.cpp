@@ -27,10 +27,11 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
     return TextureOf(Bitmap::Load(file));
 }
 
-std::shared_ptr<Texture> Texture::LoadToShowLater(const std::filesystem::path& file) {
+std::shared_ptr<Texture> Texture::LoadToShowLater(const std::filesystem::path& file,
+                                                  const std::filesystem::path& folder) {
     std::optional<Bitmap> bitmap = Bitmap::Load(file);
     if (!bitmap) return nullptr;
-    std::optional<Bitmap> mapped = bitmap->Mapped(file.parent_path());
+    std::optional<Bitmap> mapped = bitmap->Mapped(folder);
     return std::make_shared<Texture>(std::move(mapped ? *mapped : *bitmap));
 }
 

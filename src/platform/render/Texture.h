@@ -19,9 +19,10 @@ public:
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     /// The same for a picture that is shown later, if at all: its pixels are kept in a file of no name
-    /// beside it rather than in memory, and take memory only once they are drawn. Where there can be no
+    /// in `folder` rather than in memory, and take memory only while they are drawn. Where there can be no
     /// such file, they stay in memory.
-    static std::shared_ptr<Texture> LoadToShowLater(const std::filesystem::path& file);
+    static std::shared_ptr<Texture> LoadToShowLater(const std::filesystem::path& file,
+                                                    const std::filesystem::path& folder);
     /// A black texture, to be filled by `SetPixels`.
     static std::shared_ptr<Texture> Create(int width, int height);
 

@@ -281,7 +281,7 @@ TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
     std::filesystem::create_directory(folder);
     const auto file = folder / "logo.png";
     std::filesystem::copy_file(DefaultAssetsDir() / "art/picture-Logo.png", file);
-    const auto later = Texture::LoadToShowLater(file);
+    const auto later = Texture::LoadToShowLater(file, folder);
     ASSERT_TRUE(later);
     EXPECT_TRUE(later->Pixels()->pixels.empty()) << "not held in memory";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
@@ -294,7 +294,7 @@ TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
     EXPECT_EQ(later->Pixels()->isOpaque, Texture::Load(file)->Pixels()->isOpaque);
 
     ASSERT_TRUE(Files::Write(file, "<html>"));
-    EXPECT_EQ(Texture::LoadToShowLater(file), nullptr);
+    EXPECT_EQ(Texture::LoadToShowLater(file, folder), nullptr);
 }
 
 TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyoneWantsIt) {
@@ -309,7 +309,10 @@ TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyon
     const PreparedPictures second({backdrop});
     const auto picture = PreparedPicture(backdrop->sheet);
     ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(picture->pixels == Bitmap::Load(backdrop->sheet)->pixels);
+    EXPECT_TRUE(picture->pixels.empty()) << "kept in a file of no name";
+    const Bitmap decoded = *Bitmap::Load(backdrop->sheet);
+    ASSERT_EQ(std::pair(picture->width, picture->height), std::pair(decoded.width, decoded.height));
+    EXPECT_TRUE(std::equal(decoded.pixels.begin(), decoded.pixels.end(), picture->Row(0)));
     first = {};
     EXPECT_EQ(PreparedPicture(backdrop->sheet), picture);
     EXPECT_EQ(PreparedPicture(RequireSprite("Bg_Stage002")->sheet), nullptr);
@@ -318,6 +321,11 @@ TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyon
     Bitmap screen(Screen::Width(), Screen::Height());
     renderer.Render(screen.AsSurface());
     EXPECT_NE(PreparedPicture(RequireSprite("Bg_Stage003")->sheet), nullptr) << "the renderer has it";
+
+    const SpriteRef title = RequireSprite("Title");
+    ASSERT_TRUE(title->ready);
+    const PreparedPictures mapped({title});
+    EXPECT_EQ(PreparedPicture(title->sheet), nullptr) << "its ready pixels are mapped, not decoded";
 }
 
 TEST_F(Drawing, ADecodedPictureIsHandedOverOnALaterFrameToAnOwnerThatLives) {
