@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <gmock/gmock.h>
+
 #include "platform/device/Screen.h"
 #include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
