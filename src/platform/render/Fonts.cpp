@@ -26,6 +26,9 @@ constexpr std::array kExtraWeights{0.022f, 0.0f};
 constexpr float kSubpixels = 64;
 constexpr float kUnitFactor = 65536;
 
+/// Outlines of a kilobyte or so each: enough for the letters of a few screens at their sizes.
+constexpr std::size_t kShapesKept = 512;
+
 class FontSet {
 public:
     FontSet() {
@@ -42,6 +45,7 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
     ~FontSet() {
+        _shapes.clear();
         FT_Stroker_Done(_stroker);
         FT_Done_FreeType(_library);
     }
@@ -58,28 +62,34 @@ public:
     }
 
     Coverage Render(const Glyph& glyph, Vec2 pen, float size, float stroke) {
-        FT_Face face = Load(glyph.font, glyph.index);
-        FT_Glyph shape = nullptr;
-        if (!face || face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &shape) != 0) return {};
-
-        const FT_Fixed factor = std::lround(size * kSubpixels * kUnitFactor / face->units_per_EM);
-        FT_Matrix matrix{factor, 0, 0, factor};
+        const FT_Glyph shape = ShapeOf(glyph, size);
+        FT_Glyph placed = nullptr;
+        if (!shape || FT_Glyph_Copy(shape, &placed) != 0) return {};
         FT_Vector offset{std::lround(pen.x * kSubpixels), std::lround(-pen.y * kSubpixels)};
-        FT_Glyph_Transform(shape, &matrix, &offset);
-        FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(shape)->outline,
-                            std::lround(ExtraWeightOf(glyph.font) * size * kSubpixels));
+        FT_Glyph_Transform(placed, nullptr, &offset);
         if (stroke > 0) {
             FT_Stroker_Set(_stroker, std::lround(stroke * kSubpixels), FT_STROKER_LINECAP_ROUND,
                            FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_Stroke(&shape, _stroker, true);
+            FT_Glyph_Stroke(&placed, _stroker, true);
         }
-        const bool isRendered = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
-        Coverage coverage = isRendered ? CoverageOf(*reinterpret_cast<FT_BitmapGlyph>(shape)) : Coverage{};
-        FT_Done_Glyph(shape);
+        const bool isRendered = FT_Glyph_To_Bitmap(&placed, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+        Coverage coverage = isRendered ? CoverageOf(*reinterpret_cast<FT_BitmapGlyph>(placed)) : Coverage{};
+        FT_Done_Glyph(placed);
         return coverage;
     }
 
 private:
+    struct ShapeKey {
+        Font font;
+        unsigned index;
+        float size;
+        auto operator<=>(const ShapeKey&) const = default;
+    };
+    struct GlyphDone {
+        void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+    };
+    using GlyphHandle = std::unique_ptr<FT_GlyphRec_, GlyphDone>;
+
     static float ExtraWeightOf(Font font) { return kExtraWeights[static_cast<int>(font)]; }
 
     static Coverage CoverageOf(const FT_BitmapGlyphRec& rendered) {
@@ -99,6 +109,30 @@ private:
         return face && index != 0 && FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0 ? face : nullptr;
     }
 
+    /// The letter's outline at that size, thickened, with its origin at (0, 0); null if it has none. A text
+    /// mostly repeats letters at one size, and each is drawn twice when it has an outline. Making the
+    /// outline thicker works on differences between points alone, so shifting it to the pen afterwards
+    /// gives the very same points as shifting it first. (Stroking does not, so it is done in place.)
+    FT_Glyph ShapeOf(const Glyph& glyph, float size) {
+        const ShapeKey key{glyph.font, glyph.index, size};
+        if (const auto kept = _shapes.find(key); kept != _shapes.end()) return kept->second.get();
+        // Sizes change with every animation that scales a text, so the outlines are let go now and then.
+        if (_shapes.size() >= kShapesKept) _shapes.clear();
+        return _shapes.emplace(key, MakeShape(glyph, size)).first->second.get();
+    }
+
+    GlyphHandle MakeShape(const Glyph& glyph, float size) {
+        FT_Face face = Load(glyph.font, glyph.index);
+        FT_Glyph shape = nullptr;
+        if (!face || face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &shape) != 0) return {};
+        const FT_Fixed factor = std::lround(size * kSubpixels * kUnitFactor / face->units_per_EM);
+        FT_Matrix matrix{factor, 0, 0, factor};
+        FT_Glyph_Transform(shape, &matrix, nullptr);
+        FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(shape)->outline,
+                            std::lround(ExtraWeightOf(glyph.font) * size * kSubpixels));
+        return GlyphHandle(shape);
+    }
+
     std::optional<Glyph> Look(char32_t letter, Font font) {
         const unsigned index = FT_Get_Char_Index(_faces[static_cast<int>(font)], letter);
         FT_Face face = Load(font, index);
@@ -112,6 +146,7 @@ private:
     FT_Stroker _stroker = nullptr;
     std::array<FT_Face, kFontFiles.size()> _faces{};
     std::map<std::pair<char32_t, Font>, Glyph> _glyphs;
+    std::map<ShapeKey, GlyphHandle> _shapes;
 };
 
 RuntimeLocal<FontSet> fonts;

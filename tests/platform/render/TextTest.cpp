@@ -1,3 +1,4 @@
+#include "platform/render/Fonts.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextRaster.h"
 #include "support/RuntimeTest.h"
@@ -34,6 +35,25 @@ TEST_F(Texts, ALetterThatTheFontLacksComesFromTheOtherOrIsAQuestionMark) {
     EXPECT_EQ(FindGlyph(U'한', Font::Latin).font, Font::Latin);
     EXPECT_EQ(FindGlyph(U'갃', Font::Latin).font, Font::Korean);
     EXPECT_EQ(FindGlyph(U'\U0001F427', Font::Latin).index, FindGlyph(U'?', Font::Latin).index);
+}
+
+// Letters are kept ready at each size, so that one drawn again is only shifted to its pen.
+TEST_F(Texts, ALetterDrawnAgainLooksTheSameWhereverAndAtWhateverSizeItWasDrawnBetween) {
+    const Glyph glyph = FindGlyph(U'g', Font::Latin);
+    const Vec2 pen{10.3f, 20};
+    for (const float stroke : {0.0f, 3.0f}) {
+        SCOPED_TRACE(stroke);
+        const Coverage first = RenderGlyph(glyph, pen, 40, stroke);
+        RenderGlyph(glyph, pen + Vec2{7.6f, -3}, 40, stroke);
+        const Coverage smaller = RenderGlyph(glyph, pen, 20, stroke);
+        RenderGlyph(glyph, pen, 40, 3 - stroke);
+        const Coverage again = RenderGlyph(glyph, pen, 40, stroke);
+
+        EXPECT_FALSE(first.values.empty());
+        EXPECT_TRUE(again.area == first.area);
+        EXPECT_EQ(again.values, first.values);
+        EXPECT_LT(smaller.area.Height() * 3, first.area.Height() * 2);
+    }
 }
 
 TEST_F(Texts, OnlyWellFormedTagsAreTakenOutAndColourTheirLetters) {
