@@ -56,10 +56,6 @@ PictureDecoding PictureDecoding::OfBytes(std::string bytes) {
     return PictureDecoding(DecodeOnAThread([bytes = std::move(bytes)] { return Texture::Decode(bytes); }));
 }
 
-PictureDecoding PictureDecoding::OfFile(std::filesystem::path file) {
-    return PictureDecoding(DecodeOnAThread([file = std::move(file)] { return Texture::Load(file); }));
-}
-
 PictureDecoding PictureDecoding::OfFileToShowLater(std::filesystem::path file, std::filesystem::path folder) {
     return PictureDecoding(DecodeOnAThread([file = std::move(file), folder = std::move(folder)] {
         return Texture::LoadToShowLater(file, folder);

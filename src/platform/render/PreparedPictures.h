@@ -25,8 +25,7 @@ public:
     PictureDecoding() = default;
     /// Each gives null, once taken, for anything that `Texture::Decode` or `Texture::Load` refuses.
     static PictureDecoding OfBytes(std::string bytes);
-    static PictureDecoding OfFile(std::filesystem::path file);
-    /// The same, kept in a file of no name in `folder` rather than in memory until it is drawn
+    /// A file's picture, kept in a file of no name in `folder` rather than in memory until it is drawn
     /// (`Texture::LoadToShowLater`).
     static PictureDecoding OfFileToShowLater(std::filesystem::path file, std::filesystem::path folder);
     /// The same for a sheet that a scene is about to show, decoded after any other such sheet, so that

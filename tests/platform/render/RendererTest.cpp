@@ -335,9 +335,13 @@ TEST_F(Drawing, ADecodedPictureIsHandedOverOnALaterFrameToAnOwnerThatLives) {
     const auto take = [&](std::shared_ptr<Texture> texture) { handedOver.push_back(std::move(texture)); };
     const Scope owner;
     auto gone = std::make_unique<Scope>();
-    AfterDecoding(owner, PictureDecoding::OfFile(RequireSprite("Bg_Stage001")->sheet), take);
+    AfterDecoding(owner,
+                  PictureDecoding::OfFileToShowLater(RequireSprite("Bg_Stage001")->sheet, dataFolder.Path()),
+                  take);
     AfterDecoding(owner, PictureDecoding::OfBytes("<html>"), take);
-    AfterDecoding(*gone, PictureDecoding::OfFile(RequireSprite("Bg_Stage002")->sheet), take);
+    AfterDecoding(*gone,
+                  PictureDecoding::OfFileToShowLater(RequireSprite("Bg_Stage002")->sheet, dataFolder.Path()),
+                  take);
     gone.reset();
 
     Frames();
