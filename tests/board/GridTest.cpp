@@ -148,12 +148,17 @@ TEST_F(BoardGrid, AFallOfOneCellTakesElevenStepsAndEndsFiveLater) {
     BeginLoading(MakeLevel("", "r"));
     BaseGem* gem = GemAt({8, 0});
     int step = 0;
-    std::vector<int> events;
-    gem->drEffEvent.Add(this, [&](BaseGem*, int, int) { events.push_back(step); });
-    gem->drEvent.Add(this, [&](BaseGem*, int, int) { events.push_back(step); });
+    std::vector<std::pair<int, BaseGem::FallStep>> events;
+    int raisedAt = 0;
+    gem->drEvent.Add(this, [&](BaseGem*, int, int) { raisedAt = step; });
     gem->destination = 9;
-    while (++step < 30) gem->move();
-    EXPECT_THAT(events, testing::ElementsAre(11, 16));
+    while (++step < 30) {
+        if (const BaseGem::FallStep fall = gem->move(); fall != BaseGem::FallStep::None)
+            events.emplace_back(step, fall);
+    }
+    EXPECT_THAT(events, testing::ElementsAre(std::pair{11, BaseGem::FallStep::Touchdown},
+                                             std::pair{16, BaseGem::FallStep::Landed}));
+    EXPECT_EQ(raisedAt, 16);
     EXPECT_EQ(gem->y, (Cell{9, 0}.Y()));
 }
 

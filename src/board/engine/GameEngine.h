@@ -279,11 +279,13 @@ private:
     void step();
     void DownGem();
     void StartFall(BaseGem* gem, Cell to);
+    /// Moves a falling piece on by a step, and takes its touchdown and its landing in hand.
+    void StepFall(BaseGem* gem);
     bool MoveGems();
     bool createNewGem();
     void SettleBoard();
     void movingEnd(BaseGem* gem, int row, int col);
-    void playDropSound(BaseGem* gem, int row, int col);
+    void playDropSound(int row);
     void SpawnBringDown(int col);
     bool canSpawnBringDownObject();
 

@@ -97,10 +97,17 @@ void GameEngine::StartFall(BaseGem* gem, Cell to) {
     Gems().addGemInfo(to.row, to.col, gem);
 
     const bool wasAtRest = std::exchange(gem->destination, to.row) < 0;
-    if (!wasAtRest) return;
-    gem->isDrop = false;
-    gem->drEvent.Add(this, &GameEngine::movingEnd);
-    gem->drEffEvent.Add(this, &GameEngine::playDropSound);
+    if (wasAtRest) gem->isDrop = false;
+}
+
+void GameEngine::StepFall(BaseGem* gem) {
+    // The piece's own handlers, such as a sinking obstacle's, hear of the landing first.
+    const Cell cell = gem->GridCell();
+    switch (gem->move()) {
+        case BaseGem::FallStep::Touchdown: return playDropSound(cell.row);
+        case BaseGem::FallStep::Landed: return movingEnd(gem, cell.row, cell.col);
+        case BaseGem::FallStep::None: return;
+    }
 }
 
 bool GameEngine::MoveGems() {
@@ -110,7 +117,7 @@ bool GameEngine::MoveGems() {
         for (int col = 0; col < Config::COL; ++col) {
             BaseGem* gem = gems.getGemAt(row, col);
             if (!gem || gem->destination < 0) continue;
-            gem->move();
+            StepFall(gem);
             isFalling = true;
         }
     }
@@ -118,7 +125,6 @@ bool GameEngine::MoveGems() {
 }
 
 void GameEngine::movingEnd(BaseGem* gem, int row, int col) {
-    gem->drEvent.Remove(this, &GameEngine::movingEnd);
     gem->isDrop = true;
     if (gem->Checked || gem->isDestroy) return;
 
@@ -126,8 +132,7 @@ void GameEngine::movingEnd(BaseGem* gem, int row, int col) {
     CheckBringDown(gem);
 }
 
-void GameEngine::playDropSound(BaseGem* gem, int row, int /*col*/) {
-    gem->drEffEvent.Remove(this, &GameEngine::playDropSound);
+void GameEngine::playDropSound(int row) {
     // A whole row that lands together would be deafening.
     if (row >= Config::START_ROW && !std::exchange(_level->turn.hasPlayedDropSound, true)) {
         PlaySound(SOUND_TYPE::BLOCK_FALL);
@@ -159,7 +164,7 @@ bool GameEngine::createNewGem() {
             // The column has no room above the board, but the piece has to be seen to fall and to land.
             gem->y = kLastHiddenY;
             StartFall(gem, entry);
-            gem->move();
+            StepFall(gem);
         }
         SpawnBringDown(col);
     }

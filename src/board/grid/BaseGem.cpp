@@ -27,8 +27,9 @@ constexpr float kDisappearAlpha = 0.2f;
 /// A piece claims a visible cell while it is still far above the board. It fades in over the last hidden row,
 /// in place of falling across the HUD.
 float OpacityAt(int y) {
-    if (SHOP->NEXT_BLOCK_ON || GameEngine::Flags->IsDebugMode) return 1;
-    return std::clamp(static_cast<float>(y - kLastHiddenY) / Config::GEM_HEIGHT, 0.0f, 1.0f);
+    // Most of a fall is on the board, where no setting is asked.
+    const float opacity = std::clamp(static_cast<float>(y - kLastHiddenY) / Config::GEM_HEIGHT, 0.0f, 1.0f);
+    return opacity == 1 || SHOP->NEXT_BLOCK_ON || GameEngine::Flags->IsDebugMode ? 1 : opacity;
 }
 
 }  // namespace
@@ -125,8 +126,8 @@ Tween BaseGem::SlideTo(Vec2 screenPosition, float seconds) {
     return Tween::Move(this, _skin, AtDepth(screenPosition, t_util::DepthToZ(Depth::kPiece)), seconds);
 }
 
-void BaseGem::move() {
-    if (destination < 0) return;
+BaseGem::FallStep BaseGem::move() {
+    if (destination < 0) return FallStep::None;
 
     const int target = Cell{destination, col}.Y();
     vy = std::min(vy + GRAVITY, _maxV);
@@ -140,18 +141,19 @@ void BaseGem::move() {
         }
     }
     movingDelayChecking = true;
-    if (!isMoving) Land();
+    return isMoving ? FallStep::None : Land();
 }
 
-void BaseGem::Land() {
+BaseGem::FallStep BaseGem::Land() {
     vy = kRestSpeed;
-    if (_currentDropDelay == dropDelay) drEffEvent.Raise(this, row, col);
-    if (_currentDropDelay-- > 0) return;
+    if (_currentDropDelay-- == dropDelay) return FallStep::Touchdown;
+    if (_currentDropDelay >= 0) return FallStep::None;
 
     destination = -1;
     movingDelayChecking = false;
     _currentDropDelay = dropDelay;
     drEvent.Raise(this, row, col);
+    return FallStep::Landed;
 }
 
 void BaseGem::setClearCondition(bool on) {

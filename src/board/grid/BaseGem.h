@@ -58,8 +58,17 @@ public:
     void setRender(bool on);
     /// Slides the sprite. The tween is dropped, without completing, if the piece is destroyed meanwhile.
     Tween SlideTo(Vec2 screenPosition, float seconds);
+    /// What one step of a fall came to.
+    enum class FallStep {
+        /// Nothing to tell: the piece is on its way, pausing after its touchdown, or at rest.
+        None,
+        /// The piece has reached its cell, a few steps before the fall is over.
+        Touchdown,
+        /// The fall is over, and `drEvent` has been raised.
+        Landed,
+    };
     /// One step of the fall to `destination`.
-    void move();
+    FallStep move();
 
     /// Makes it a goal piece under an ice cover, which moves with the piece's sprite.
     void setClearCondition(bool on);
@@ -93,10 +102,8 @@ public:
     BaseGemEvent onCompleteEvent;
     /// A special gem has finished its effect.
     BaseGemEvent eventClose;
-    /// A fall is over.
+    /// A fall is over. The engine, which steps the fall, hears of it from `move` after the handlers of this.
     DropEventDelegate drEvent;
-    /// A falling piece has touched down, a few steps before `drEvent`.
-    DropEventDelegate drEffEvent;
     /// The piece was hit.
     ClearObstacleEvent coEvent;
     /// The piece popped or was damaged.
@@ -165,7 +172,7 @@ private:
     void init(const GemModel* model, bool change, SceneObject* parent);
     void skipBlock();
     void PlaceSkin();
-    void Land();
+    FallStep Land();
     void PlayPopEffect(bool special, Vec2 position);
     [[nodiscard]] bool CanHighlight() const { return !Checked && _skin; }
     void FadeTo(float alpha, float seconds);

@@ -150,6 +150,8 @@ private:
     BaseGem* CreateRegularGem(Cell cell, const LayoutCell& layout, std::string_view color);
 
     [[nodiscard]] int Streak(Cell cell, Cell step) const;
+    /// `checkGem` for a type that can make a run.
+    [[nodiscard]] bool Extends(std::string_view type, Cell cell, bool mustBeSwitchable = false) const;
     bool MakesRun(Swap swap);
     [[nodiscard]] bool checkSpot(Cell cell) const;
     [[nodiscard]] int QueuedGoalHealth() const;

@@ -3,13 +3,22 @@
 
 namespace glacet {
 
+namespace {
+
+/// A special gem's code stands as the colour of one that has none.
+bool IsRunType(std::string_view type) {
+    return !type.empty() && !GEM_TYPE::IsSkip(type) && type != GEM_TYPE::BRING_DOWN &&
+           type != GEM_TYPE::OBSTACLE_COLOR && !GEM_TYPE::IsSpecial(type);
+}
+
+}  // namespace
+
 bool GemContainer::checkGem(std::string_view type, Cell cell, bool mustBeSwitchable) const {
+    return IsRunType(type) && Extends(type, cell, mustBeSwitchable);
+}
+
+bool GemContainer::Extends(std::string_view type, Cell cell, bool mustBeSwitchable) const {
     if (!cell.IsVisible() || _gemTypes[cell] != type) return false;
-    // A special gem's code stands as the colour of one that has none.
-    if (type.empty() || GEM_TYPE::IsSkip(type) || type == GEM_TYPE::BRING_DOWN ||
-        type == GEM_TYPE::OBSTACLE_COLOR || GEM_TYPE::IsSpecial(type)) {
-        return false;
-    }
     // While the board is being built, a cell has its type before it has its piece.
     const BaseGem* gem = _gems[cell];
     return !gem || (!gem->isMoving && gem->canPop && !gem->Checked && !gem->isDestroy &&
@@ -20,9 +29,10 @@ int GemContainer::Streak(Cell cell, Cell step) const {
     const std::string_view type = getGemInfo(cell.row, cell.col);
     if (!checkGem(type, cell)) return 1;
 
+    // Every test of the type itself has been passed once, for the whole run.
     int length = 1;
-    for (Cell next = cell - step; checkGem(type, next); next = next - step) ++length;
-    for (Cell next = cell + step; checkGem(type, next); next = next + step) ++length;
+    for (Cell next = cell - step; Extends(type, next); next = next - step) ++length;
+    for (Cell next = cell + step; Extends(type, next); next = next + step) ++length;
     return length;
 }
 
