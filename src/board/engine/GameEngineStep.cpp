@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "board/data/GameState.h"
 #include "board/data/GemType.h"
 #include "board/data/SoundType.h"
@@ -20,11 +22,16 @@ Cell EntryOf(const GemContainer& gems, int col) {
     return entry;
 }
 
-/// Whether a piece that can fall stands above the column's lowest empty cell.
-bool HasRoomToFall(const GemContainer& gems, int col) {
+/// The row of the column's lowest empty cell, or -1 if it has none.
+int LowestEmptyRow(const GemContainer& gems, int col) {
     Cell cell{kBottomRow, col};
     while (cell.IsInGrid() && gems.getGemAt(cell)) cell = cell + kUp;
-    for (; cell.IsInGrid(); cell = cell + kUp) {
+    return cell.row;
+}
+
+/// Whether a piece that can fall stands above the cell.
+bool HasFallerAbove(const GemContainer& gems, Cell cell) {
+    for (cell = cell + kUp; cell.IsInGrid(); cell = cell + kUp) {
         if (CanFall(gems.getGemAt(cell))) return true;
     }
     return false;
@@ -76,9 +83,15 @@ void GameEngine::DownGem() {
     // This runs at every step. A piece falls within its own column, and most columns are at rest: one has
     // work only where a piece that can fall stands above its lowest empty cell. Such a column is walked from
     // the top, keeping the lowest piece above that can fall.
-    const GemContainer& gems = Gems();
+    // A full column stays full, and is not walked again, until one of its cells is written.
+    GemContainer& gems = Gems();
+    ColumnBits& fullColumns = _level->falls.fullColumns;
+    fullColumns &= ~gems.TakeWrittenColumns();
     for (int col = 0; col < Config::COL; ++col) {
-        if (!HasRoomToFall(gems, col)) continue;
+        if (fullColumns & ColumnBit(col)) continue;
+        const int emptyRow = LowestEmptyRow(gems, col);
+        if (emptyRow < 0) fullColumns |= ColumnBit(col);
+        if (emptyRow < 0 || !HasFallerAbove(gems, {emptyRow, col})) continue;
         Cell faller;
         for (Cell cell{0, col}; cell.IsInGrid(); cell = cell + kDown) {
             BaseGem* gem = gems.getGemAt(cell);
@@ -111,14 +124,26 @@ void GameEngine::StepFall(BaseGem* gem) {
 }
 
 bool GameEngine::MoveGems() {
-    const GemContainer& gems = Gems();
+    // A fall begins with its piece being written into the cell that it falls to, so only the cells where a
+    // piece was left falling at the last step, and those written since, can hold one. Those that a landing
+    // writes count at once, and stay for the next step.
+    GemContainer& gems = Gems();
+    CellBits& stillFalling = _level->falls.fallingCells;
+    const CellBits wasFalling = std::exchange(stillFalling, {});
+    const CellBits written = gems.TakeWrittenCells();
     bool isFalling = false;
     for (int row = kBottomRow; row >= 0; --row) {
-        for (int col = 0; col < Config::COL; ++col) {
+        const auto dueFrom = [&, due = wasFalling[row] | written[row]](int col) {
+            const unsigned fromCol = ~(ColumnBit(col) - 1U);
+            return static_cast<ColumnBits>((due | gems.WrittenCellsOfRow(row)) & fromCol);
+        };
+        for (ColumnBits due = dueFrom(0); due; due = dueFrom(std::countr_zero(due) + 1)) {
+            const int col = std::countr_zero(due);
             BaseGem* gem = gems.getGemAt(row, col);
             if (!gem || gem->destination < 0) continue;
             StepFall(gem);
             isFalling = true;
+            if (gem->destination >= 0) stillFalling[row] |= ColumnBit(col);
         }
     }
     return isFalling;

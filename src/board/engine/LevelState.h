@@ -83,6 +83,14 @@ struct LevelState {
         Handle<SceneObject> shuffleText;
     } turn;
 
+    /// What the step's scans of falling pieces found, so that the next look only where they must.
+    struct Falls {
+        /// Where a piece was left falling.
+        CellBits fallingCells{};
+        /// Those that had no empty cell.
+        ColumnBits fullColumns = 0;
+    } falls;
+
     struct BringDown {
         int remainTurn = 0;
         bool isCreated = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "board/data/Config.h"
 
@@ -39,6 +40,16 @@ inline constexpr Cell kDown{1, 0};
 inline constexpr Cell kLeft{0, -1};
 inline constexpr Cell kRight{0, 1};
 inline constexpr std::array kNeighbourSteps{kUp, kDown, kLeft, kRight};
+
+/// A set of columns, one bit for each.
+using ColumnBits = std::uint16_t;
+static_assert(Config::COL <= 16);
+constexpr ColumnBits ColumnBit(int col) {
+    return static_cast<ColumnBits>(1U << col);
+}
+inline constexpr ColumnBits kAllColumns = (1U << Config::COL) - 1;
+/// A set of cells, as the columns of each row.
+using CellBits = std::array<ColumnBits, kGridRows>;
 
 namespace detail {
 template <int firstRow>

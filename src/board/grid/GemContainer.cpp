@@ -29,11 +29,13 @@ const std::string& GemContainer::TypeCodeOf(const BaseGem& gem) {
 
 void GemContainer::addGemInfo(int row, int col, BaseGem* gem) {
     _gems[{row, col}] = gem;
+    MarkWritten(row, col);
     _gemTypes[{row, col}] = TypeCodeOf(*gem);
 }
 
 void GemContainer::removeGemInfo(int row, int col) {
     _gems[{row, col}] = nullptr;
+    MarkWritten(row, col);
     _gemTypes[{row, col}].clear();
 }
 
@@ -59,6 +61,8 @@ void GemContainer::swapArray(Cell a, Cell b) {
 
 void GemContainer::swapGem(Cell a, Cell b) {
     std::swap(_gems[a], _gems[b]);
+    MarkWritten(a.row, a.col);
+    MarkWritten(b.row, b.col);
 }
 
 void GemContainer::swapGems(BaseGem* a, BaseGem* b) {

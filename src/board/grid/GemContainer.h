@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/data/GameModel.h"
@@ -77,6 +78,12 @@ public:
     void swapGems(BaseGem* a, BaseGem* b);
     /// The new piece takes the cell of the old one, which is destroyed.
     void switchGem(BaseGem* oldGem, BaseGem* newGem);
+    /// The cells that have taken or lost a piece since the last call: all of them, the first time.
+    CellBits TakeWrittenCells() { return std::exchange(_writtenCells, {}); }
+    /// Those written since then.
+    [[nodiscard]] ColumnBits WrittenCellsOfRow(int row) const { return _writtenCells[row]; }
+    /// The columns that have had a cell written since the last call: all of them, the first time.
+    ColumnBits TakeWrittenColumns() { return std::exchange(_writtenColumns, 0); }
 
     /// Clears the marks of a turn.
     void reset();
@@ -142,6 +149,10 @@ public:
 private:
     friend class LegacyGrid;
 
+    void MarkWritten(int row, int col) {
+        _writtenCells[row] |= ColumnBit(col);
+        _writtenColumns |= ColumnBit(col);
+    }
     void SetColors(const GameModel& model);
     /// Leaves the cell with that type.
     const std::string& DrawColorWithoutRun(Cell cell);
@@ -163,6 +174,13 @@ private:
     CombineGemFactory* _combineFactory = nullptr;
     SceneObject* _parent = nullptr;
     Grid<BaseGem*> _gems;
+    /// For the engine's scans of falling pieces, which look only where the grid has changed.
+    CellBits _writtenCells = [] {
+        CellBits all;
+        all.fill(kAllColumns);
+        return all;
+    }();
+    ColumnBits _writtenColumns = kAllColumns;
     Grid<std::string> _gemTypes;
     /// The layout's window, in the colours drawn for this play.
     Grid<LayoutCell> _map;
