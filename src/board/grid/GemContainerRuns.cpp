@@ -11,6 +11,15 @@ bool IsRunType(std::string_view type) {
            type != GEM_TYPE::OBSTACLE_COLOR && !GEM_TYPE::IsSpecial(type);
 }
 
+/// Codes are a few letters long, and runs compare them too often for a call to compare each pair.
+bool IsSameCode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GemContainer::checkGem(std::string_view type, Cell cell, bool mustBeSwitchable) const {
@@ -18,7 +27,7 @@ bool GemContainer::checkGem(std::string_view type, Cell cell, bool mustBeSwitcha
 }
 
 bool GemContainer::Extends(std::string_view type, Cell cell, bool mustBeSwitchable) const {
-    if (!cell.IsVisible() || _gemTypes[cell] != type) return false;
+    if (!cell.IsVisible() || !IsSameCode(_gemTypes[cell], type)) return false;
     // While the board is being built, a cell has its type before it has its piece.
     const BaseGem* gem = _gems[cell];
     return !gem || (!gem->isMoving && gem->canPop && !gem->Checked && !gem->isDestroy &&
