@@ -82,8 +82,8 @@ void GameEngine::SettleBoard() {
 void GameEngine::DownGem() {
     // This runs at every step. A piece falls within its own column, and most columns are at rest: one has
     // work only where a piece that can fall stands above its lowest empty cell. Such a column is walked from
-    // the top, keeping the lowest piece above that can fall.
-    // A full column stays full, and is not walked again, until one of its cells is written.
+    // the top, keeping the lowest piece above that can fall. A full column stays full, and is not looked at
+    // again, until one of its cells is written.
     GemContainer& gems = Gems();
     ColumnBits& fullColumns = _level->falls.fullColumns;
     fullColumns &= ~gems.TakeWrittenColumns();

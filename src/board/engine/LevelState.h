@@ -83,11 +83,11 @@ struct LevelState {
         Handle<SceneObject> shuffleText;
     } turn;
 
-    /// What the step's scans of falling pieces found, so that the next look only where they must.
+    /// What the step's scans for falling pieces found, so that the next ones look only where they must.
     struct Falls {
-        /// Where a piece was left falling.
+        /// The cells where a piece was left falling.
         CellBits fallingCells{};
-        /// Those that had no empty cell.
+        /// The columns that had no empty cell.
         ColumnBits fullColumns = 0;
     } falls;
 
