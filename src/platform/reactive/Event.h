@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/Recycling.h"
 
 namespace glacet {
 
@@ -96,7 +97,7 @@ public:
     Subscription Add(T* object, Method method) {
         // The method is called through the key, since a callback that held it would be too big to keep
         // without an allocation of its own.
-        auto entry = std::make_shared<Entry>(Entry{
+        auto entry = Keep(Entry{
             {Lifetime(object), detail::HandlerKey::Of(object, method)}, {}, object, &CallMethod<T, Method>});
         _handlers.Add(entry);
         return Subscription(entry);
@@ -126,6 +127,11 @@ private:
         void (*callMethod)(const Entry&, Args...) = nullptr;
     };
 
+    /// Most handlers are taken off soon after they are added, as a falling piece's are when it lands.
+    static std::shared_ptr<Entry> Keep(Entry entry) {
+        return std::allocate_shared<Entry>(RecyclingAllocator<Entry>(), std::move(entry));
+    }
+
     template <class T, class Method>
     static void CallMethod(const Entry& entry, Args... args) {
         Method method;
@@ -144,7 +150,7 @@ private:
     }
 
     Subscription Insert(detail::Handler handler, Callback callback) {
-        auto entry = std::make_shared<Entry>(Entry{std::move(handler), std::move(callback)});
+        auto entry = Keep(Entry{std::move(handler), std::move(callback)});
         _handlers.Add(entry);
         return Subscription(entry);
     }
