@@ -39,10 +39,11 @@ struct Handler {
     HandlerKey key;
 };
 
-/// Copy-on-write, so that a snapshot costs one reference count and survives the event itself.
+/// Copy-on-write, so that a snapshot costs one reference count and survives the event itself. Most lists
+/// hold one handler and are made with the piece or effect that they belong to, so their blocks are recycled.
 class HandlerList {
 public:
-    using Handlers = std::vector<std::shared_ptr<Handler>>;
+    using Handlers = std::vector<std::shared_ptr<Handler>, RecyclingAllocator<std::shared_ptr<Handler>>>;
 
     void Add(std::shared_ptr<Handler> handler);
     void RemoveLast(const HandlerKey& key);
