@@ -14,6 +14,9 @@ namespace {
 
 /// How far ahead of the picture sound is queued, so that a slow frame leaves no gap in it.
 constexpr double kSoundLead = 0.3;
+/// Without a window, a video is taken this many frames after it is asked for: enough for the video module
+/// to load on another core, as for a whole screen's picture to be decoded.
+constexpr int kFramesForOpening = 3;
 
 }  // namespace
 
@@ -27,13 +30,17 @@ void VideoPlayer::Prepare(std::filesystem::path file) {
 }
 
 Routine VideoPlayer::Open(std::filesystem::path file) {
-    // Virtual time stands still while the file is opened, so a headless run takes one frame over it every
-    // time.
-    const auto policy = Clock::Current().IsVirtual() ? std::launch::deferred : std::launch::async;
-    std::future<OpenedVideo> opening = std::async(policy, OpenVideo, std::move(file));
-    do {
-        co_await NextFrame();
-    } while (opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+    // On a thread of its own: the first video loads the video module, which would stop the frame.
+    std::future<OpenedVideo> opening = std::async(std::launch::async, OpenVideo, std::move(file));
+    if (Clock::Current().IsVirtual()) {
+        // Virtual time stands still while the file is opened, so a run without a window takes the video
+        // on the same frame every time, waiting then for it if need be.
+        for (int frame = 0; frame < kFramesForOpening; ++frame) co_await NextFrame();
+    } else {
+        do {
+            co_await NextFrame();
+        } while (opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+    }
 
     OpenedVideo opened = opening.get();
     if (!opened.decoder) {

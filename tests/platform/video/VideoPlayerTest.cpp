@@ -26,6 +26,9 @@ const std::filesystem::path& Film() {
     return file;
 }
 
+/// A run without a window takes a video on this frame after it is asked for, whenever its file opens.
+constexpr int kFramesForOpening = 3;
+
 VideoPlayer& NewPlayer() {
     return *SceneObject::Create("Video")->AddComponent<VideoPlayer>();
 }
@@ -51,6 +54,7 @@ protected:
 
 TEST_F(VideoPlayerTest, PlaysPausesAndSeeksOnTheRuntimesClock) {
     player.Prepare(Film());
+    Frames(kFramesForOpening - 1);
     EXPECT_TRUE(events.empty());
     Frames(1);
     ASSERT_THAT(events, ElementsAre("prepared"));
@@ -89,7 +93,7 @@ TEST_F(VideoPlayerTest, OnlyALocalVideoFileIsPlayed) {
     for (const auto& file : {folder / "cut.mp4", folder / "page.mp4", folder / "list.mp4",
                              folder / "none.mp4", std::filesystem::path("concat:" + Film().string())}) {
         player.Prepare(file);
-        Frames(1);
+        Frames(kFramesForOpening);
         player.Play();
         EXPECT_THAT(std::exchange(events, {}), ElementsAre("error")) << file;
         EXPECT_FALSE(player.IsPlaying());
@@ -121,7 +125,7 @@ TEST_F(VideoPlayerTest, TheVideoModuleIsClosedWhenTheLastVideoGoesAndOpenedForTh
     VideoPlayer& other = NewPlayer();
     player.Prepare(Film());
     other.Prepare(Film());
-    Frames(1);
+    Frames(kFramesForOpening);
     ASSERT_TRUE(player.IsPrepared() && other.IsPrepared());
     EXPECT_TRUE(isLoaded());
     player.Stop();
@@ -134,7 +138,7 @@ TEST_F(VideoPlayerTest, TheVideoModuleIsClosedWhenTheLastVideoGoesAndOpenedForTh
 #endif
 
     player.Prepare(Film());
-    Frames(1);
+    Frames(kFramesForOpening);
     EXPECT_TRUE(isLoaded());
     player.Play();
     RunFor(1.2);
