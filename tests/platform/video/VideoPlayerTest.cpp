@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -103,7 +104,12 @@ TEST_F(VideoPlayerTest, OnlyALocalVideoFileIsPlayed) {
 TEST_F(VideoPlayerTest, CanBeStoppedAtAnyMoment) {
     player.Prepare(Film());
     player.Stop();
-    Frames(2);
+    VideoPlayer& gone = NewPlayer();
+    gone.OnPrepared.Add(this, [this] { events.emplace_back("prepared too"); });
+    gone.Prepare(Film());
+    Frames(1);
+    gone.Object().Destroy();
+    Frames(kFramesForOpening);
     EXPECT_TRUE(events.empty());
 
     player.OnPrepared.Add(&player, &VideoPlayer::Play);
@@ -133,7 +139,10 @@ TEST_F(VideoPlayerTest, TheVideoModuleIsClosedWhenTheLastVideoGoesAndOpenedForTh
     other.Object().Destroy();
     Frames(1);
 #ifndef __SANITIZE_ADDRESS__
-    // A module built with the address sanitizer stays mapped when it is closed.
+    // A module built with the address sanitizer stays mapped when it is closed. It is closed on another
+    // thread.
+    for (int wait = 0; wait < 300 && isLoaded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(isLoaded());
 #endif
 
