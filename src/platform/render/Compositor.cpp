@@ -287,32 +287,37 @@ void Compositor::ResampleRows(const DrawCommand& command, const PixelRect& area,
     }
 }
 
-// Only a picture drawn at another size than its own is worth keeping, and only once the whole of it is drawn.
-// A large one, such as a popup that swells as it opens, is seldom drawn alike again, and would only cost
-// the memory that it is copied through.
+// Only a picture drawn at another size than its own is worth keeping, and only once the whole of it is drawn,
+// or a part of it in two frames in a row, as a light that lies across two regions is. A large one, such as a
+// popup that swells as it opens, is seldom drawn alike again, and would only cost the memory that it is
+// copied through.
 const Compositor::Resampled* Compositor::ResampledOf(const DrawCommand& command, const PixelRect& area) {
     const PixelRect& bounds = command.bounds;
     const bool isScaled = command.across.length != static_cast<float>(command.source.Width()) ||
                           command.down.length != static_cast<float>(command.source.Height());
     if (!isScaled) return nullptr;
 
-    const auto kept = std::ranges::find_if(
-        _resampled, [&](const Resampled& each) { return IsPlacedAlike(each.placement, command); });
-    if (kept != _resampled.end()) {
-        kept->isUsed = true;
-        return &*kept;
-    }
-
     const auto size = static_cast<std::size_t>(bounds.Width()) * bounds.Height();
     constexpr std::size_t kLargest = std::size_t{1} << 15;
-    if (area != bounds || size >= kLargest || !HasRoomFor(_resampled, size)) return nullptr;
-    Resampled& made = _resampled.emplace_back(Resampled{.placement = command});
-    made.pixels.resize(size);
+    if (size >= kLargest) return nullptr;
+    auto kept = std::ranges::find_if(
+        _resampled, [&](const Resampled& each) { return IsPlacedAlike(each.placement, command); });
+    const bool isNew = kept == _resampled.end();
+    if (isNew) {
+        kept = _resampled.insert(kept, Resampled{.placement = command});
+    } else if (kept->pixels.empty() && kept->isUsed) {
+        // Another part of it this frame: one part alone is kept from the next frame on.
+        return nullptr;
+    }
+    kept->isUsed = true;
+    if (!kept->pixels.empty()) return &*kept;
+    if ((isNew && area != bounds) || !HasRoomFor(_resampled, size)) return nullptr;
+    kept->pixels.resize(size);
     ResampleRows(command, bounds, [&](int y, const Pixel* row) {
         std::copy_n(row, bounds.Width(),
-                    made.pixels.begin() + static_cast<std::ptrdiff_t>(y - bounds.top) * bounds.Width());
+                    kept->pixels.begin() + static_cast<std::ptrdiff_t>(y - bounds.top) * bounds.Width());
     });
-    return &made;
+    return &*kept;
 }
 
 void Compositor::EndFrame() {
@@ -383,23 +388,28 @@ void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area, c
     }
 }
 
+// The tint, the grey and the blend are taken in one pass over the row.
 void Compositor::Put(const DrawCommand& command, const Pixel* row, Pixel* target, int count) {
-    const auto shade = [&](auto change) {
-        Combine(row, row, _row.data(), count, [=](Quad quad, Quad) { return change(quad); });
-        row = _row.data();
+    const auto put = [&](auto shade) {
+        if (command.IsOpaque()) {
+            return Combine(row, row, target, count, [=](Quad front, Quad) { return shade(front); });
+        }
+        if (command.blend == Blend::Add) {
+            return Combine(row, target, target, count,
+                           [=](Quad front, Quad back) { return BlendAdd(shade(front), back); });
+        }
+        Combine(row, target, target, count,
+                [=](Quad front, Quad back) { return BlendOver(shade(front), back); });
     };
-    if (command.tint != kOpaqueWhite) {
-        shade([tint = Repeated(command.tint)](Quad quad) { return Multiply(quad, tint); });
+    const Quad tint = Repeated(command.tint);
+    const bool isTinted = command.tint != kOpaqueWhite;
+    if (command.isGrey) {
+        if (isTinted) return put([=](Quad quad) { return Greyed(Multiply(quad, tint)); });
+        return put([](Quad quad) { return Greyed(quad); });
     }
-    if (command.isGrey) shade([](Quad quad) { return Greyed(quad); });
-
-    if (command.IsOpaque()) {
-        std::copy_n(row, count, target);
-    } else if (command.blend == Blend::Add) {
-        Combine(row, target, target, count, [](Quad front, Quad back) { return BlendAdd(front, back); });
-    } else {
-        Combine(row, target, target, count, [](Quad front, Quad back) { return BlendOver(front, back); });
-    }
+    if (isTinted) return put([=](Quad quad) { return Multiply(quad, tint); });
+    if (command.IsOpaque()) return static_cast<void>(std::copy_n(row, count, target));
+    put([](Quad quad) { return quad; });
 }
 
 }  // namespace glacet

@@ -33,6 +33,7 @@ private:
     /// that pulses, or a copy drawn over its own picture, is resampled once instead of once a frame.
     struct Resampled {
         DrawCommand placement;
+        /// None while only a part of it has been drawn, in this frame alone.
         std::vector<Pixel> pixels;
         bool isUsed = true;
     };

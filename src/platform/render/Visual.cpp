@@ -9,10 +9,22 @@
 namespace glacet {
 namespace {
 
+/// Starts reading the lines of memory that an object, or a component, takes up.
+template <class T>
+void Prefetch(const T* thing) {
+    constexpr std::size_t kLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(thing);
+    for (std::size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(bytes + at);
+}
+
 /// Hears of each active visual with its placement, in the order of the scene.
 template <class Take>
 void Place(const SceneObject& object, const Placement& parent, std::vector<const Visual*>& visuals,
            const Take& take) {
+    // The walk waits on memory far more than it computes, so what it reads next is asked for all at once.
+    for (const auto& component : object.Components()) Prefetch(component.get());
+    for (const SceneObject* child : object.Children()) Prefetch(child);
+
     Placement placement = parent;
     placement.toWorld = parent.toWorld * object.transform.MatrixIn(parent.rect);
     placement.rect = object.transform.RectIn(parent.rect);

@@ -224,18 +224,22 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
 }
 
 // A pulse repaints the same region frame after frame, over layers that stay, with pictures at other sizes
-// than their own; now and then a layer under it changes as well, or the picture that it lights.
+// than their own; now and then a layer under it changes as well, or the picture that it lights. A second
+// light lies across the corner of the first, so that what they repaint is cut into several regions, each of
+// which draws a part of a light.
 TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
     BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
         <Object name="Tile" size="200 110"><Image sprite="UiButtonRed"/></Object>
         <Object name="Glow" scale="1.8 1.8"><Image sprite="Icon_star"/></Object>
+        <Object name="Corner" pos="100 -100" scale="1.1 1.1"><Image sprite="Icon_star"/></Object>
         <Object name="Gem"><Image sprite="Icon_star"/></Object>
         <Object name="Shine"><Image sprite="Icon_star" blend="add"/></Object>)");
     Bitmap kept(Screen::Width(), Screen::Height());
     Renderer renderer;
     for (int frame = 0; frame < 24; ++frame) {
-        const float strength = 0.5f + 0.5f * std::sin(static_cast<float>(frame) * 0.3f);
-        The<Image>("Glow").color.a = strength;
+        // Dark at first, as a light is before it comes on.
+        const float strength = 0.5f - 0.5f * std::cos(static_cast<float>(frame) * 0.3f);
+        for (const char* light : {"Glow", "Corner"}) The<Image>(light).color.a = strength;
         The<Image>("Shine").color.a = 0.45f * strength;
         for (const char* lit : {"Gem", "Shine"})
             Named(lit).transform.scale = Vec2{1, 1} * (1 + 0.1f * strength);
