@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <list>
 #include <map>
 #include <memory>
 
@@ -23,11 +24,14 @@ constexpr std::array kFontFiles{"Latin.ttf", "Korean.ttf"};
 constexpr std::array kExtraWeights{0.022f, 0.0f};
 
 /// FreeType counts places in 64ths of a pixel, and factors in 65536ths.
-constexpr float kSubpixels = 64;
+constexpr int kSubpixelBits = 6;
+constexpr float kSubpixels = 1 << kSubpixelBits;
 constexpr float kUnitFactor = 65536;
 
 /// Outlines of a kilobyte or so each: enough for the letters of a few screens at their sizes.
 constexpr std::size_t kShapesKept = 512;
+/// Rendered letters, the most recently drawn first: those of a few popups.
+constexpr std::size_t kCoverageBudget = 1 << 20;
 
 class FontSet {
 public:
@@ -62,10 +66,67 @@ public:
     }
 
     Coverage Render(const Glyph& glyph, Vec2 pen, float size, float stroke) {
+        const FT_Vector offset{std::lround(pen.x * kSubpixels), std::lround(-pen.y * kSubpixels)};
+        // A filled letter moved by whole pixels covers the very same pixels, moved; a stroked one does not
+        // quite, so it is kept only for the place where it was drawn.
+        const auto whole = [stroke](FT_Pos at) { return static_cast<int>(stroke > 0 ? 0 : at >> kSubpixelBits); };
+        const int right = whole(offset.x);
+        const int up = whole(offset.y);
+        const CoverageKey key{glyph.font, glyph.index, size, stroke, offset.x - (FT_Pos{right} << kSubpixelBits),
+                              offset.y - (FT_Pos{up} << kSubpixelBits)};
+        Coverage coverage = Kept(key, [&] { return Place(glyph, {key.x, key.y}, size, stroke); });
+        const PixelRect& area = coverage.area;
+        coverage.area = PixelRect{area.left + right, area.top - up, area.right + right, area.bottom - up};
+        return coverage;
+    }
+
+private:
+    struct ShapeKey {
+        Font font;
+        unsigned index;
+        float size;
+        auto operator<=>(const ShapeKey&) const = default;
+    };
+    struct CoverageKey {
+        Font font;
+        unsigned index;
+        float size;
+        float stroke;
+        FT_Pos x;
+        FT_Pos y;
+        auto operator<=>(const CoverageKey&) const = default;
+    };
+    using KeptCoverages = std::list<std::pair<CoverageKey, Coverage>>;
+    struct GlyphDone {
+        void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+    };
+    using GlyphHandle = std::unique_ptr<FT_GlyphRec_, GlyphDone>;
+
+    static float ExtraWeightOf(Font font) { return kExtraWeights[static_cast<int>(font)]; }
+
+    /// The letter's coverage with its origin at `offset`, as `render` makes it, or as it was last made. The
+    /// same letters are drawn again and again: each time a popup opens, or a counter changes.
+    template <typename Render>
+    Coverage Kept(const CoverageKey& key, const Render& render) {
+        if (const auto kept = _coverageAt.find(key); kept != _coverageAt.end()) {
+            _coverages.splice(_coverages.begin(), _coverages, kept->second);
+            return kept->second->second;
+        }
+        _coverages.emplace_front(key, render());
+        _coverageAt.emplace(key, _coverages.begin());
+        _coverageBytes += _coverages.front().second.values.size();
+        while (_coverageBytes > kCoverageBudget) {
+            _coverageBytes -= _coverages.back().second.values.size();
+            _coverageAt.erase(_coverages.back().first);
+            _coverages.pop_back();
+        }
+        return _coverages.front().second;
+    }
+
+    Coverage Place(const Glyph& glyph, FT_Vector offset, float size, float stroke) {
         const FT_Glyph shape = ShapeOf(glyph, size);
         FT_Glyph placed = nullptr;
         if (!shape || FT_Glyph_Copy(shape, &placed) != 0) return {};
-        FT_Vector offset{std::lround(pen.x * kSubpixels), std::lround(-pen.y * kSubpixels)};
         FT_Glyph_Transform(placed, nullptr, &offset);
         if (stroke > 0) {
             FT_Stroker_Set(_stroker, std::lround(stroke * kSubpixels), FT_STROKER_LINECAP_ROUND,
@@ -77,20 +138,6 @@ public:
         FT_Done_Glyph(placed);
         return coverage;
     }
-
-private:
-    struct ShapeKey {
-        Font font;
-        unsigned index;
-        float size;
-        auto operator<=>(const ShapeKey&) const = default;
-    };
-    struct GlyphDone {
-        void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
-    };
-    using GlyphHandle = std::unique_ptr<FT_GlyphRec_, GlyphDone>;
-
-    static float ExtraWeightOf(Font font) { return kExtraWeights[static_cast<int>(font)]; }
 
     static Coverage CoverageOf(const FT_BitmapGlyphRec& rendered) {
         const FT_Bitmap& bitmap = rendered.bitmap;
@@ -147,6 +194,9 @@ private:
     std::array<FT_Face, kFontFiles.size()> _faces{};
     std::map<std::pair<char32_t, Font>, Glyph> _glyphs;
     std::map<ShapeKey, GlyphHandle> _shapes;
+    KeptCoverages _coverages;
+    std::map<CoverageKey, KeptCoverages::iterator> _coverageAt;
+    std::size_t _coverageBytes = 0;
 };
 
 RuntimeLocal<FontSet> fonts;
