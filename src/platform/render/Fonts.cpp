@@ -1,10 +1,14 @@
 #include "platform/render/Fonts.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
+#include <system_error>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -31,12 +35,15 @@ constexpr float kUnitFactor = 65536;
 /// Outlines of a kilobyte or so each: enough for the letters of a few screens at their sizes.
 constexpr std::size_t kShapesKept = 512;
 /// Rendered letters, the most recently drawn first: those of a few popups.
-constexpr std::size_t kCoverageBudget = 1 << 20;
+constexpr std::size_t kCoverageBudget = 512 << 10;
+/// Threads that help to render a text's letters, and the outlined letters that make one worth starting.
+constexpr std::size_t kMostHelpers = 3;
+constexpr std::size_t kStrokesEach = 4;
 
 class FontSet {
 public:
     FontSet() {
-        if (FT_Init_FreeType(&_library) != 0 || FT_Stroker_New(_library, &_stroker) != 0) {
+        if (FT_Init_FreeType(&_library) != 0) {
             Fatal("FreeType cannot start.");
         }
         for (std::size_t i = 0; i < _faces.size(); ++i) {
@@ -50,7 +57,7 @@ public:
     FontSet& operator=(const FontSet&) = delete;
     ~FontSet() {
         _shapes.clear();
-        FT_Stroker_Done(_stroker);
+        _strokers.clear();
         FT_Done_FreeType(_library);
     }
 
@@ -65,19 +72,30 @@ public:
         return entry->second;
     }
 
-    Coverage Render(const Glyph& glyph, Vec2 pen, float size, float stroke) {
-        const FT_Vector offset{std::lround(pen.x * kSubpixels), std::lround(-pen.y * kSubpixels)};
-        // A filled letter moved by whole pixels covers the very same pixels, moved; a stroked one does not
-        // quite, so it is kept only for the place where it was drawn.
-        const auto whole = [stroke](FT_Pos at) { return static_cast<int>(stroke > 0 ? 0 : at >> kSubpixelBits); };
-        const int right = whole(offset.x);
-        const int up = whole(offset.y);
-        const CoverageKey key{glyph.font, glyph.index, size, stroke, offset.x - (FT_Pos{right} << kSubpixelBits),
-                              offset.y - (FT_Pos{up} << kSubpixelBits)};
-        Coverage coverage = Kept(key, [&] { return Place(glyph, {key.x, key.y}, size, stroke); });
-        const PixelRect& area = coverage.area;
-        coverage.area = PixelRect{area.left + right, area.top - up, area.right + right, area.bottom - up};
-        return coverage;
+    std::vector<Coverage> Render(std::span<const GlyphDrawing> drawings) {
+        std::vector<Coverage> coverages(drawings.size());
+        std::vector<Spot> spots;
+        std::vector<Placing> placings;
+        for (std::size_t i = 0; i < drawings.size(); ++i) {
+            const GlyphDrawing& drawing = drawings[i];
+            spots.push_back(SpotOf(drawing));
+            if (const Coverage* kept = Kept(spots.back().key)) {
+                coverages[i] = *kept;
+            } else {
+                placings.push_back({i, ShapeOf(drawing.glyph, drawing.size)});
+            }
+        }
+        PlaceAll(placings, spots);
+        for (Placing& placing : placings) {
+            Keep(spots[placing.at].key, placing.coverage);
+            coverages[placing.at] = std::move(placing.coverage);
+        }
+        for (std::size_t i = 0; i < drawings.size(); ++i) {
+            const auto& [key, right, up] = spots[i];
+            const PixelRect& area = coverages[i].area;
+            coverages[i].area = {area.left + right, area.top - up, area.right + right, area.bottom - up};
+        }
+        return coverages;
     }
 
 private:
@@ -97,41 +115,104 @@ private:
         auto operator<=>(const CoverageKey&) const = default;
     };
     using KeptCoverages = std::list<std::pair<CoverageKey, Coverage>>;
+    struct Spot {
+        CoverageKey key;
+        int right = 0;
+        int up = 0;
+    };
     struct GlyphDone {
         void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
     };
-    using GlyphHandle = std::unique_ptr<FT_GlyphRec_, GlyphDone>;
+    struct StrokerDone {
+        void operator()(FT_Stroker stroker) const { FT_Stroker_Done(stroker); }
+    };
+    /// Shared, so that the letters of a text keep theirs while outlines are let go.
+    using GlyphHandle = std::shared_ptr<FT_GlyphRec_>;
+    using StrokerHandle = std::unique_ptr<FT_StrokerRec_, StrokerDone>;
+    struct Placing {
+        std::size_t at = 0;
+        GlyphHandle shape;
+        Coverage coverage;
+    };
 
     static float ExtraWeightOf(Font font) { return kExtraWeights[static_cast<int>(font)]; }
 
-    /// The letter's coverage with its origin at `offset`, as `render` makes it, or as it was last made. The
-    /// same letters are drawn again and again: each time a popup opens, or a counter changes.
-    template <typename Render>
-    Coverage Kept(const CoverageKey& key, const Render& render) {
-        if (const auto kept = _coverageAt.find(key); kept != _coverageAt.end()) {
-            _coverages.splice(_coverages.begin(), _coverages, kept->second);
-            return kept->second->second;
-        }
-        _coverages.emplace_front(key, render());
+    /// Where the letter is rendered, and how far that is moved. A filled letter moved by whole pixels covers
+    /// the very same pixels, moved; a stroked one does not quite, so it is rendered where it is drawn.
+    static Spot SpotOf(const GlyphDrawing& drawing) {
+        const FT_Vector offset{std::lround(drawing.pen.x * kSubpixels),
+                               std::lround(-drawing.pen.y * kSubpixels)};
+        const auto whole = [&](FT_Pos at) {
+            return static_cast<int>(drawing.stroke > 0 ? 0 : at >> kSubpixelBits);
+        };
+        const int right = whole(offset.x);
+        const int up = whole(offset.y);
+        return {{drawing.glyph.font, drawing.glyph.index, drawing.size, drawing.stroke,
+                 offset.x - (FT_Pos{right} << kSubpixelBits), offset.y - (FT_Pos{up} << kSubpixelBits)},
+                right,
+                up};
+    }
+
+    /// The same letters are drawn again and again: each time a popup opens, or a counter changes.
+    const Coverage* Kept(const CoverageKey& key) {
+        const auto kept = _coverageAt.find(key);
+        if (kept == _coverageAt.end()) return nullptr;
+        _coverages.splice(_coverages.begin(), _coverages, kept->second);
+        return &kept->second->second;
+    }
+
+    void Keep(const CoverageKey& key, const Coverage& coverage) {
+        if (_coverageAt.contains(key) || coverage.values.size() > kCoverageBudget) return;
+        _coverages.emplace_front(key, coverage);
         _coverageAt.emplace(key, _coverages.begin());
-        _coverageBytes += _coverages.front().second.values.size();
+        _coverageBytes += coverage.values.size();
         while (_coverageBytes > kCoverageBudget) {
             _coverageBytes -= _coverages.back().second.values.size();
             _coverageAt.erase(_coverages.back().first);
             _coverages.pop_back();
         }
-        return _coverages.front().second;
     }
 
-    Coverage Place(const Glyph& glyph, FT_Vector offset, float size, float stroke) {
-        const FT_Glyph shape = ShapeOf(glyph, size);
+    // Stroking a letter takes far longer than all else that a text costs, some 0.1 ms at a popup's sizes, so
+    // a text of several outlined letters shares them out among a few threads of its own. One library may
+    // render glyphs on several threads at once, as long as each stroker is used by one.
+    void PlaceAll(std::vector<Placing>& placings, const std::vector<Spot>& spots) {
+        const auto strokes = std::ranges::count_if(
+            placings, [&](const Placing& placing) { return spots[placing.at].key.stroke > 0; });
+        const std::size_t helpers = std::min(kMostHelpers, static_cast<std::size_t>(strokes) / kStrokesEach);
+        while (_strokers.size() <= helpers) {
+            FT_Stroker stroker = nullptr;
+            if (FT_Stroker_New(_library, &stroker) != 0) break;
+            _strokers.emplace_back(stroker);
+        }
+        std::atomic<std::size_t> next = 0;
+        const auto placeNext = [&](FT_Stroker stroker) {
+            for (std::size_t i = next++; i < placings.size(); i = next++) {
+                const CoverageKey& key = spots[placings[i].at].key;
+                placings[i].coverage = Place(placings[i].shape.get(), {key.x, key.y}, key.stroke, stroker);
+            }
+        };
+        std::vector<std::future<void>> helping;
+        for (std::size_t helper = 1; helper < _strokers.size() && helper <= helpers; ++helper) {
+            try {
+                helping.push_back(std::async(std::launch::async, placeNext, _strokers[helper].get()));
+            } catch (const std::system_error&) {
+                break;  // The threads that did start take more.
+            }
+        }
+        placeNext(_strokers.empty() ? nullptr : _strokers.front().get());
+        for (auto& help : helping) help.get();
+    }
+
+    /// The shape with its origin at `offset` and rendered; empty if it has none.
+    static Coverage Place(FT_Glyph shape, FT_Vector offset, float stroke, FT_Stroker stroker) {
         FT_Glyph placed = nullptr;
-        if (!shape || FT_Glyph_Copy(shape, &placed) != 0) return {};
+        if (!shape || (stroke > 0 && !stroker) || FT_Glyph_Copy(shape, &placed) != 0) return {};
         FT_Glyph_Transform(placed, nullptr, &offset);
         if (stroke > 0) {
-            FT_Stroker_Set(_stroker, std::lround(stroke * kSubpixels), FT_STROKER_LINECAP_ROUND,
+            FT_Stroker_Set(stroker, std::lround(stroke * kSubpixels), FT_STROKER_LINECAP_ROUND,
                            FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_Stroke(&placed, _stroker, true);
+            FT_Glyph_Stroke(&placed, stroker, true);
         }
         const bool isRendered = FT_Glyph_To_Bitmap(&placed, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
         Coverage coverage = isRendered ? CoverageOf(*reinterpret_cast<FT_BitmapGlyph>(placed)) : Coverage{};
@@ -160,12 +241,12 @@ private:
     /// mostly repeats letters at one size, and each is drawn twice when it has an outline. Making the
     /// outline thicker works on differences between points alone, so shifting it to the pen afterwards
     /// gives the very same points as shifting it first. (Stroking does not, so it is done in place.)
-    FT_Glyph ShapeOf(const Glyph& glyph, float size) {
+    GlyphHandle ShapeOf(const Glyph& glyph, float size) {
         const ShapeKey key{glyph.font, glyph.index, size};
-        if (const auto kept = _shapes.find(key); kept != _shapes.end()) return kept->second.get();
+        if (const auto kept = _shapes.find(key); kept != _shapes.end()) return kept->second;
         // Sizes change with every animation that scales a text, so the outlines are let go now and then.
         if (_shapes.size() >= kShapesKept) _shapes.clear();
-        return _shapes.emplace(key, MakeShape(glyph, size)).first->second.get();
+        return _shapes.emplace(key, MakeShape(glyph, size)).first->second;
     }
 
     GlyphHandle MakeShape(const Glyph& glyph, float size) {
@@ -177,7 +258,7 @@ private:
         FT_Glyph_Transform(shape, &matrix, nullptr);
         FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(shape)->outline,
                             std::lround(ExtraWeightOf(glyph.font) * size * kSubpixels));
-        return GlyphHandle(shape);
+        return {shape, GlyphDone{}};
     }
 
     std::optional<Glyph> Look(char32_t letter, Font font) {
@@ -190,13 +271,14 @@ private:
     }
 
     FT_Library _library = nullptr;
-    FT_Stroker _stroker = nullptr;
     std::array<FT_Face, kFontFiles.size()> _faces{};
     std::map<std::pair<char32_t, Font>, Glyph> _glyphs;
     std::map<ShapeKey, GlyphHandle> _shapes;
     KeptCoverages _coverages;
     std::map<CoverageKey, KeptCoverages::iterator> _coverageAt;
     std::size_t _coverageBytes = 0;
+    /// The first for this thread, the others for helpers.
+    std::vector<StrokerHandle> _strokers;
 };
 
 RuntimeLocal<FontSet> fonts;
@@ -208,7 +290,12 @@ Glyph FindGlyph(char32_t letter, Font preferred) {
 }
 
 Coverage RenderGlyph(const Glyph& glyph, Vec2 pen, float size, float stroke) {
-    return fonts->Render(glyph, pen, size, stroke);
+    const GlyphDrawing drawing{glyph, pen, size, stroke};
+    return std::move(fonts->Render({&drawing, 1}).front());
+}
+
+std::vector<Coverage> RenderGlyphs(std::span<const GlyphDrawing> drawings) {
+    return fonts->Render(drawings);
 }
 
 }  // namespace glacet
