@@ -4,11 +4,15 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <future>
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -38,7 +42,79 @@ constexpr std::size_t kShapesKept = 512;
 constexpr std::size_t kCoverageBudget = 512 << 10;
 /// Threads that help to render a text's letters, and the outlined letters that make one worth starting.
 constexpr std::size_t kMostHelpers = 3;
-constexpr std::size_t kStrokesEach = 4;
+constexpr std::size_t kStrokesEach = 2;
+
+/// A few threads that wait to help the thread that owns them with its next piece of work.
+class Crew {
+public:
+    Crew() = default;
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+    ~Crew() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isEnding = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
+    /// Calls `work` with 0 on this thread and with 1 to `helpers` on others at once, as far as they can be
+    /// started, and returns once each call has. `work` takes its share itself.
+    void Run(std::size_t helpers, const std::function<void(std::size_t)>& work) {
+        {
+            const std::scoped_lock lock(_mutex);
+            while (_threads.size() < helpers) {
+                try {
+                    _threads.emplace_back(&Crew::Serve, this, _threads.size() + 1);
+                } catch (const std::system_error&) {
+                    break;  // Fewer take more each.
+                }
+            }
+            _work = &work;
+            _helping = std::min(helpers, _threads.size());
+            _busy = _helping;
+            ++_round;
+        }
+        _wake.notify_all();
+        std::exception_ptr failure;
+        try {
+            work(0);
+        } catch (...) {
+            failure = std::current_exception();  // The helpers still work on what it refers to.
+        }
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [this] { return _busy == 0; });
+        _work = nullptr;
+        if (failure) std::rethrow_exception(failure);
+    }
+
+private:
+    void Serve(std::size_t seat) {
+        std::uint64_t served = 0;
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [&] { return _isEnding || (_round != served && seat <= _helping); });
+            if (_isEnding) return;
+            served = _round;
+            const auto* work = _work;
+            lock.unlock();
+            (*work)(seat);
+            lock.lock();
+            if (--_busy == 0) _done.notify_one();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    std::vector<std::thread> _threads;
+    const std::function<void(std::size_t)>* _work = nullptr;
+    std::size_t _helping = 0;
+    std::size_t _busy = 0;
+    std::uint64_t _round = 0;
+    bool _isEnding = false;
+};
 
 class FontSet {
 public:
@@ -174,8 +250,8 @@ private:
     }
 
     // Stroking a letter takes far longer than all else that a text costs, some 0.1 ms at a popup's sizes, so
-    // a text of several outlined letters shares them out among a few threads of its own. One library may
-    // render glyphs on several threads at once, as long as each stroker is used by one.
+    // a text of several outlined letters shares them out with the crew. One library may render glyphs on
+    // several threads at once, as long as each stroker is used by one.
     void PlaceAll(std::vector<Placing>& placings, const std::vector<Spot>& spots) {
         const auto strokes = std::ranges::count_if(
             placings, [&](const Placing& placing) { return spots[placing.at].key.stroke > 0; });
@@ -185,23 +261,20 @@ private:
             if (FT_Stroker_New(_library, &stroker) != 0) break;
             _strokers.emplace_back(stroker);
         }
+        const std::size_t seats = std::min(helpers + 1, _strokers.size());
         std::atomic<std::size_t> next = 0;
-        const auto placeNext = [&](FT_Stroker stroker) {
+        const auto placeNext = [&](std::size_t seat) {
+            FT_Stroker stroker = seat < _strokers.size() ? _strokers[seat].get() : nullptr;
             for (std::size_t i = next++; i < placings.size(); i = next++) {
                 const CoverageKey& key = spots[placings[i].at].key;
                 placings[i].coverage = Place(placings[i].shape.get(), {key.x, key.y}, key.stroke, stroker);
             }
         };
-        std::vector<std::future<void>> helping;
-        for (std::size_t helper = 1; helper < _strokers.size() && helper <= helpers; ++helper) {
-            try {
-                helping.push_back(std::async(std::launch::async, placeNext, _strokers[helper].get()));
-            } catch (const std::system_error&) {
-                break;  // The threads that did start take more.
-            }
+        if (seats > 1) {
+            _crew.Run(seats - 1, placeNext);
+        } else {
+            placeNext(0);
         }
-        placeNext(_strokers.empty() ? nullptr : _strokers.front().get());
-        for (auto& help : helping) help.get();
     }
 
     /// The shape with its origin at `offset` and rendered; empty if it has none.
@@ -277,8 +350,10 @@ private:
     KeptCoverages _coverages;
     std::map<CoverageKey, KeptCoverages::iterator> _coverageAt;
     std::size_t _coverageBytes = 0;
-    /// The first for this thread, the others for helpers.
+    /// One for each seat of the crew, this thread's first.
     std::vector<StrokerHandle> _strokers;
+    /// Last, so that its threads end first.
+    Crew _crew;
 };
 
 RuntimeLocal<FontSet> fonts;
