@@ -39,7 +39,7 @@ constexpr float kUnitFactor = 65536;
 /// Outlines of a kilobyte or so each: enough for the letters of a few screens at their sizes.
 constexpr std::size_t kShapesKept = 512;
 /// Rendered letters, the most recently drawn first: those of a few popups.
-constexpr std::size_t kCoverageBudget = 512 << 10;
+constexpr std::size_t kCoverageBudget = 256 << 10;
 /// Threads that help to render a text's letters, and the outlined letters that make one worth starting.
 constexpr std::size_t kMostHelpers = 3;
 constexpr std::size_t kStrokesEach = 2;
