@@ -38,9 +38,9 @@ constexpr float kUnitFactor = 65536;
 
 /// Outlines of a kilobyte or so each: enough for the letters of a few screens at their sizes.
 constexpr std::size_t kShapesKept = 512;
-/// Rendered letters, the most recently drawn first: those of a few popups.
+/// Rendered letters, the most recently drawn first: those of a screen and a popup or two, some 100 kB each.
 constexpr std::size_t kCoverageBudget = 256 << 10;
-/// Threads that help to render a text's letters, and the outlined letters that make one worth starting.
+/// Threads that help to render a text's letters, and the outlined letters that make each worth waking.
 constexpr std::size_t kMostHelpers = 3;
 constexpr std::size_t kStrokesEach = 2;
 
