@@ -41,7 +41,7 @@ constexpr std::size_t kShapesKept = 512;
 /// Rendered letters, the most recently drawn first: those of a screen and a popup or two, some 100 kB each.
 constexpr std::size_t kCoverageBudget = 256 << 10;
 /// Threads that help to render a text's letters, and the outlined letters that make each worth waking.
-constexpr std::size_t kMostHelpers = 3;
+constexpr std::size_t kMostHelpers = 2;
 constexpr std::size_t kStrokesEach = 2;
 
 /// A few threads that wait to help the thread that owns them with its next piece of work.
