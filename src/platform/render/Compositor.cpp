@@ -17,6 +17,23 @@ struct Sample {
     unsigned weight = 0;
 };
 
+using Floats = float __attribute__((vector_size(16)));
+using Whole = std::int32_t __attribute__((vector_size(16)));
+using Unsigned = std::uint32_t __attribute__((vector_size(16)));
+
+/// The smaller of each pair, as `std::min` gives it.
+Floats Least(Floats one, Floats other) {
+    return other < one ? other : one;
+}
+
+/// Four samples, one in each lane.
+struct Samples {
+    Whole index;
+    Unsigned weight;
+
+    [[nodiscard]] Sample operator[](int lane) const { return {index[lane], weight[lane]}; }
+};
+
 /// Finds the source of each place along one axis. It never reaches outside the picture, so neighbours on a
 /// sheet cannot bleed in.
 class AxisSampler {
@@ -36,6 +53,23 @@ public:
         // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         const auto fixed = static_cast<unsigned>(static_cast<int>(centred * kFullWeight + 0.5f));
         return {_start + static_cast<int>(fixed / kFullWeight), fixed % kFullWeight};
+    }
+
+    /// The same for four places at once, in the same steps, so that each lane gives the very same sample.
+    [[nodiscard]] Samples At(Floats place) const {
+        const Floats left = _stretch.length - place;
+        const Floats source =
+            place < _stretch.head
+                ? place * _headRate
+                : (left < _stretch.tail ? _length - left * _tailRate
+                                        : _stretch.sourceHead + (place - _stretch.head) * _middleRate);
+        const Floats lowest{};
+        const Floats highest = lowest + (_length - 1);
+        Floats centred = source - 0.5f;
+        centred = centred < lowest ? lowest : (highest < centred ? highest : centred);
+        const auto fixed =
+            Unsigned(__builtin_convertvector(centred * static_cast<float>(kFullWeight) + 0.5f, Whole));
+        return {_start + Whole(fixed / kFullWeight), fixed % kFullWeight};
     }
 
 private:
@@ -315,21 +349,35 @@ void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area, c
     const Vec2 size{command.across.length, command.down.length};
     const Bitmap* bitmap = command.bitmap.get();
     const bool isSwept = command.sweep < 1;
+    // What a pixel shows, for the share of it that the picture covers.
+    const auto shade = [&](float coverage, Sample x, Sample y) {
+        if (!(coverage > 0)) return Pixel{0};
+        const Pixel pixel = bitmap ? Filtered(*bitmap, x, y) : kOpaqueWhite;
+        return coverage < 1 ? Faded(pixel, static_cast<unsigned>(coverage * kFullWeight)) : pixel;
+    };
 
     for (int y = area.top; y < area.bottom; ++y) {
         const Vec2 rowStart = toPicture.Apply(Vec2{0, CentreOf(y)});
         Pixel* out = _row.data();
-        for (int x = area.left; x < area.right; ++x) {
+        int x = area.left;
+        // Four pixels at a time where nothing is swept away, each found by the very steps of one alone.
+        for (; !isSwept && x + kLanes <= area.right; x += kLanes) {
+            const Floats centres = Floats{0, 1, 2, 3} + CentreOf(x);
+            const Floats pointX = rowStart.x + toPicture.xAxis.x * centres;
+            const Floats pointY = rowStart.y + toPicture.xAxis.y * centres;
+            const Floats depth = Least(Least(pointX, size.x - pointX), Least(pointY, size.y - pointY));
+            const Floats coverage = depth + 0.5f;
+            const Samples columns = across.At(pointX);
+            const Samples lines = down.At(pointY);
+            for (int lane = 0; lane < kLanes; ++lane)
+                *out++ = shade(coverage[lane], columns[lane], lines[lane]);
+        }
+        for (; x < area.right; ++x) {
             const Vec2 point = rowStart + toPicture.xAxis * CentreOf(x);
             float depth = std::min(std::min(point.x, size.x - point.x), std::min(point.y, size.y - point.y));
             if (isSwept) depth = std::min(depth, DepthInSweep(command, point));
             const float coverage = depth + 0.5f;
-            Pixel pixel = 0;
-            if (coverage > 0) {
-                pixel = bitmap ? Filtered(*bitmap, across.At(point.x), down.At(point.y)) : kOpaqueWhite;
-                if (coverage < 1) pixel = Faded(pixel, static_cast<unsigned>(coverage * kFullWeight));
-            }
-            *out++ = pixel;
+            *out++ = coverage > 0 ? shade(coverage, across.At(point.x), down.At(point.y)) : 0;
         }
         Put(command, _row.data(), target.Row(y) + area.left, area.Width());
     }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <future>
+#include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RuntimeLocal.h"
 #include "platform/render/Texture.h"
 #include "platform/video/VideoDecoder.h"
 
@@ -14,12 +16,32 @@ namespace {
 
 /// How far ahead of the picture sound is queued, so that a slow frame leaves no gap in it.
 constexpr double kSoundLead = 0.3;
+/// Without a window, a video is taken this many frames after it is asked for: enough for the video module
+/// to load on another core, as for a whole screen's picture to be decoded.
+constexpr int kFramesForOpening = 3;
+
+/// What is being let go of on other threads. The runtime waits for these as it ends.
+RuntimeLocal<std::vector<std::future<void>>> closings;
+
+/// The last decoder to go closes the video module, which takes milliseconds, and one that is still being
+/// opened would have to be waited for: either is let go of on another thread.
+template <class Held>
+void LetGoOnAThread(Held held) {
+    std::erase_if(*closings, [](const std::future<void>& closing) {
+        return closing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    closings->push_back(std::async(std::launch::async, [held = std::move(held)]() mutable {
+        [[maybe_unused]] const auto gone = std::move(held);
+    }));
+}
 
 }  // namespace
 
 VideoPlayer::VideoPlayer() = default;
 
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() {
+    LetGo();
+}
 
 void VideoPlayer::Prepare(std::filesystem::path file) {
     Stop();
@@ -27,15 +49,19 @@ void VideoPlayer::Prepare(std::filesystem::path file) {
 }
 
 Routine VideoPlayer::Open(std::filesystem::path file) {
-    // Virtual time stands still while the file is opened, so a headless run takes one frame over it every
-    // time.
-    const auto policy = Clock::Current().IsVirtual() ? std::launch::deferred : std::launch::async;
-    std::future<OpenedVideo> opening = std::async(policy, OpenVideo, std::move(file));
-    do {
-        co_await NextFrame();
-    } while (opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+    // On a thread of its own: the first video loads the video module, which would stop the frame.
+    _opening = std::async(std::launch::async, OpenVideo, std::move(file));
+    if (Clock::Current().IsVirtual()) {
+        // Virtual time stands still while the file is opened, so a run without a window takes the video
+        // on the same frame every time, waiting then for it if need be.
+        for (int frame = 0; frame < kFramesForOpening; ++frame) co_await NextFrame();
+    } else {
+        do {
+            co_await NextFrame();
+        } while (_opening.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+    }
 
-    OpenedVideo opened = opening.get();
+    OpenedVideo opened = _opening.get();
     if (!opened.decoder) {
         OnError.Raise(opened.error);
         co_return;
@@ -49,9 +75,14 @@ Routine VideoPlayer::Open(std::filesystem::path file) {
 void VideoPlayer::Stop() {
     _preparation.Stop();
     Pause();
-    _decoder.reset();
+    LetGo();
     _picture.reset();
     _time = 0;
+}
+
+void VideoPlayer::LetGo() {
+    if (_opening.valid()) LetGoOnAThread(std::move(_opening));
+    if (_decoder) LetGoOnAThread(std::move(_decoder));
 }
 
 void VideoPlayer::Play() {

@@ -5,16 +5,17 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/reactive/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/video/VideoDecoder.h"
 
 namespace glacet {
 
 class Texture;
-class VideoDecoder;
 
 class VideoPlayer final : public Component {
 public:
@@ -58,8 +59,11 @@ private:
     void FeedSound();
     /// Takes back the sound that is queued ahead.
     void Hush();
+    /// Lets go of the video, and of its opening, off the main thread.
+    void LetGo();
 
     RoutineHandle _preparation;
+    std::future<OpenedVideo> _opening;
     std::unique_ptr<VideoDecoder> _decoder;
     std::shared_ptr<Texture> _picture;
     double _time = 0;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,38 @@ TEST_F(Drawing, FillsBlendsAndClipsGiveTheRightPixels) {
         const Bitmap screen = CaptureScreen();
         EXPECT_EQ(At(screen, each.inside), each.expected);
         EXPECT_EQ(At(screen, each.outside), kBlue);
+        canvas->Destroy();
+    }
+}
+
+TEST_F(Drawing, ATurnedPictureCoversItsWholeShapeAndNothingBeyond) {
+    constexpr float kWidth = 300;
+    constexpr float kHeight = 140;
+    for (const float degrees : {3.0f, 33.0f, 45.0f, 90.0f, 127.0f, 200.0f, -60.0f}) {
+        SCOPED_TRACE(degrees);
+        SceneObject* canvas = BuildCanvas(
+            fmt::format(R"(<Object size="{} {}" pos="0.3 -0.2" rotation="{}"><Image color="#fff"/></Object>)",
+                        kWidth, kHeight, degrees));
+        const Bitmap screen = CaptureScreen();
+        const float turn = degrees * std::numbers::pi_v<float> / 180;
+        int wrong = 0;
+        for (int row = 250; row < 750; ++row) {
+            for (int column = 150; column < 650; ++column) {
+                // The centre of the pixel, from the middle of the shape, y upwards, then turned back.
+                const float x = static_cast<float>(column) + 0.5f - kCentre.x - 0.3f;
+                const float y = kCentre.y - static_cast<float>(row) - 0.5f - 0.2f;
+                const float along = x * std::cos(turn) + y * std::sin(turn);
+                const float across = -x * std::sin(turn) + y * std::cos(turn);
+                const float depth = std::min(kWidth / 2 - std::abs(along), kHeight / 2 - std::abs(across));
+                // The pixels along the edge are partly covered.
+                if (std::abs(depth) < 1) continue;
+                const Pixel expected = depth > 0 ? kOpaqueWhite : kOpaqueBlack;
+                if (screen.Row(row)[column] != expected && wrong++ == 0) {
+                    ADD_FAILURE() << "at " << column << ", " << row;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
         canvas->Destroy();
     }
 }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,9 @@ const std::filesystem::path& Film() {
     return file;
 }
 
+/// A run without a window takes a video on this frame after it is asked for, whenever its file opens.
+constexpr int kFramesForOpening = 3;
+
 VideoPlayer& NewPlayer() {
     return *SceneObject::Create("Video")->AddComponent<VideoPlayer>();
 }
@@ -51,6 +55,7 @@ protected:
 
 TEST_F(VideoPlayerTest, PlaysPausesAndSeeksOnTheRuntimesClock) {
     player.Prepare(Film());
+    Frames(kFramesForOpening - 1);
     EXPECT_TRUE(events.empty());
     Frames(1);
     ASSERT_THAT(events, ElementsAre("prepared"));
@@ -89,7 +94,7 @@ TEST_F(VideoPlayerTest, OnlyALocalVideoFileIsPlayed) {
     for (const auto& file : {folder / "cut.mp4", folder / "page.mp4", folder / "list.mp4",
                              folder / "none.mp4", std::filesystem::path("concat:" + Film().string())}) {
         player.Prepare(file);
-        Frames(1);
+        Frames(kFramesForOpening);
         player.Play();
         EXPECT_THAT(std::exchange(events, {}), ElementsAre("error")) << file;
         EXPECT_FALSE(player.IsPlaying());
@@ -99,7 +104,12 @@ TEST_F(VideoPlayerTest, OnlyALocalVideoFileIsPlayed) {
 TEST_F(VideoPlayerTest, CanBeStoppedAtAnyMoment) {
     player.Prepare(Film());
     player.Stop();
-    Frames(2);
+    VideoPlayer& gone = NewPlayer();
+    gone.OnPrepared.Add(this, [this] { events.emplace_back("prepared too"); });
+    gone.Prepare(Film());
+    Frames(1);
+    gone.Object().Destroy();
+    Frames(kFramesForOpening);
     EXPECT_TRUE(events.empty());
 
     player.OnPrepared.Add(&player, &VideoPlayer::Play);
@@ -121,7 +131,7 @@ TEST_F(VideoPlayerTest, TheVideoModuleIsClosedWhenTheLastVideoGoesAndOpenedForTh
     VideoPlayer& other = NewPlayer();
     player.Prepare(Film());
     other.Prepare(Film());
-    Frames(1);
+    Frames(kFramesForOpening);
     ASSERT_TRUE(player.IsPrepared() && other.IsPrepared());
     EXPECT_TRUE(isLoaded());
     player.Stop();
@@ -129,12 +139,15 @@ TEST_F(VideoPlayerTest, TheVideoModuleIsClosedWhenTheLastVideoGoesAndOpenedForTh
     other.Object().Destroy();
     Frames(1);
 #ifndef __SANITIZE_ADDRESS__
-    // A module built with the address sanitizer stays mapped when it is closed.
+    // A module built with the address sanitizer stays mapped when it is closed. It is closed on another
+    // thread.
+    for (int wait = 0; wait < 300 && isLoaded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(isLoaded());
 #endif
 
     player.Prepare(Film());
-    Frames(1);
+    Frames(kFramesForOpening);
     EXPECT_TRUE(isLoaded());
     player.Play();
     RunFor(1.2);
