@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/Bitmap.h"
@@ -27,5 +28,17 @@ Glyph FindGlyph(char32_t letter, Font preferred);
 /// The glyph at `size` pixels to the em, with its origin at `pen` (y grows downwards). With a `stroke`, a
 /// line of that many pixels on each side of its edge in its place.
 Coverage RenderGlyph(const Glyph& glyph, Vec2 pen, float size, float stroke = 0);
+
+/// The arguments of `RenderGlyph`.
+struct GlyphDrawing {
+    Glyph glyph;
+    Vec2 pen;
+    float size = 0;
+    float stroke = 0;
+};
+
+/// Renders them all, as `RenderGlyph` would one by one, but sooner: the letters that it has not rendered
+/// lately are rendered on several threads at once.
+std::vector<Coverage> RenderGlyphs(std::span<const GlyphDrawing> drawings);
 
 }  // namespace glacet

@@ -25,7 +25,7 @@ std::vector<Stamp> StampsOf(const TextLayout& layout, const TextBlock& block, fl
     const TextStyle& style = block.style;
     const float size = layout.size * scale;
     const float outline = layout.outline * scale;
-    std::vector<Stamp> outlines;
+    std::vector<GlyphDrawing> drawings;
     std::vector<Stamp> faces;
     float lineTop = 0;
     for (const TextLine& line : layout.lines) {
@@ -36,16 +36,24 @@ std::vector<Stamp> StampsOf(const TextLayout& layout, const TextBlock& block, fl
             const Letter& letter = layout.letters[i];
             const Color color = letter.color.value_or(block.color);
             const Color bottom = letter.color ? color : style.bottomColor.value_or(color);
-            faces.push_back({RenderGlyph(letter.glyph, pen, size), color, bottom, pen.y});
-            if (outline > 0) {
-                // The line alone would leave the backdrop showing through the edge of a thin outline.
-                outlines.push_back({faces.back().coverage, style.outlineColor, style.outlineColor});
-                outlines.push_back(
-                    {RenderGlyph(letter.glyph, pen, size, outline), style.outlineColor, style.outlineColor});
-            }
+            faces.push_back({{}, color, bottom, pen.y});
+            drawings.push_back({letter.glyph, pen, size});
+            if (outline > 0) drawings.push_back({letter.glyph, pen, size, outline});
             pen.x += letter.glyph.advance * size;
         }
         lineTop += size * style.lineSpacing;
+    }
+
+    std::vector<Coverage> coverages = RenderGlyphs(drawings);
+    std::vector<Stamp> outlines;
+    const std::size_t each = outline > 0 ? 2 : 1;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        faces[i].coverage = std::move(coverages[i * each]);
+        if (outline > 0) {
+            // The line alone would leave the backdrop showing through the edge of a thin outline.
+            outlines.push_back({faces[i].coverage, style.outlineColor, style.outlineColor});
+            outlines.push_back({std::move(coverages[i * each + 1]), style.outlineColor, style.outlineColor});
+        }
     }
     std::ranges::move(faces, std::back_inserter(outlines));
     std::erase_if(outlines, [](const Stamp& stamp) { return stamp.coverage.area.IsEmpty(); });

@@ -56,6 +56,51 @@ TEST_F(Texts, ALetterDrawnAgainLooksTheSameWhereverAndAtWhateverSizeItWasDrawnBe
     }
 }
 
+PixelRect Moved(const PixelRect& area, Vec2 move) {
+    const int right = static_cast<int>(move.x);
+    const int down = static_cast<int>(move.y);
+    return {area.left + right, area.top + down, area.right + right, area.bottom + down};
+}
+
+// Rendered letters are kept, and a filled one is moved by whole pixels to where it is drawn again.
+TEST_F(Texts, AFilledLetterMovedByWholePixelsCoversTheSamePixelsMovedAndItsOutlineSurroundsIt) {
+    const Glyph glyph = FindGlyph(U'g', Font::Latin);
+    const Vec2 pen{10 + 13 / 64.0f, 20};
+    const Coverage filled = RenderGlyph(glyph, pen, 40);
+    for (const Vec2 move : {Vec2{1, 0}, Vec2{-37, 0}, Vec2{0, -25}, Vec2{300, 200}, Vec2{-3, 51}}) {
+        SCOPED_TRACE(testing::Message() << move.x << ", " << move.y);
+        const Coverage moved = RenderGlyph(glyph, pen + move, 40);
+        EXPECT_TRUE(moved.area == Moved(filled.area, move));
+        EXPECT_EQ(moved.values, filled.values);
+
+        const Coverage outlined = RenderGlyph(glyph, pen + move, 40, 3);
+        EXPECT_TRUE(outlined.area.Contains(Moved(filled.area, move + Vec2{-2, -2})));
+        EXPECT_TRUE(outlined.area.Contains(Moved(filled.area, move + Vec2{2, 2})));
+    }
+}
+
+// A text's outlined letters are rendered on several threads; each must come back to its own place.
+TEST_F(Texts, LettersRenderedTogetherLookAsEachRenderedAlone) {
+    std::vector<GlyphDrawing> drawings;
+    Vec2 pen{3.4f, 30};
+    for (const char32_t letter : std::u32string_view(U"Outlined 한글 text")) {
+        const Glyph glyph = FindGlyph(letter, Font::Latin);
+        drawings.push_back({glyph, pen, 32});
+        drawings.push_back({glyph, pen, 32, 2.5f});
+        pen.x += glyph.advance * 32;
+    }
+    const std::vector<Coverage> together = RenderGlyphs(drawings);
+    ASSERT_EQ(together.size(), drawings.size());
+    Restart();
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+        SCOPED_TRACE(i);
+        const GlyphDrawing& drawing = drawings[i];
+        const Coverage alone = RenderGlyph(drawing.glyph, drawing.pen, drawing.size, drawing.stroke);
+        EXPECT_TRUE(together[i].area == alone.area);
+        EXPECT_EQ(together[i].values, alone.values);
+    }
+}
+
 TEST_F(Texts, OnlyWellFormedTagsAreTakenOutAndColourTheirLetters) {
     EXPECT_EQ(WithoutTags("a<color=#f00>b</color> < <color=no> <color=#f00"), "ab < <color=no> <color=#f00");
 
