@@ -1,6 +1,9 @@
 #include "platform/render/Bitmap.h"
 
 #include <memory>
+#include <span>
+
+#include <sys/mman.h>
 
 #include "platform/render/ImageFile.h"
 #include "platform/render/PixelMath.h"
@@ -48,6 +51,15 @@ std::uint64_t DeclaredPixels(std::string_view bytes) {
     return bytes.starts_with(kJpegSignature) ? DeclaredPixelsOfJpeg(bytes) : 0;
 }
 
+/// Memory of a mapping of its own, which goes back to the system when it is let go, whatever the heap would
+/// have kept. Zeroed: transparent. Null if there is no memory.
+std::shared_ptr<Pixel> PixelPages(std::size_t count) {
+    const std::size_t length = count * sizeof(Pixel);
+    void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return nullptr;
+    return {static_cast<Pixel*>(pages), [length](Pixel* pixels) { munmap(pixels, length); }};
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
@@ -74,9 +86,46 @@ Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int 
     view.width = columns;
     view.height = rows;
     view._viewed = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+    view._stride = columns;
     view._viewedAt = at;
     view._file = std::move(file);
     return view;
+}
+
+Bitmap Bitmap::Part(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {
+    Bitmap part = View(std::move(file), at, columns, rows);
+    part._viewed = nullptr;
+    part._isPart = true;
+    return part;
+}
+
+// Whole rows are read at once; a narrower part is read row by row, which the page cache answers quickly.
+bool Bitmap::ReadPart(const PixelRect& area) const {
+    _viewed = nullptr;
+    _partPixels.reset();
+    _partRead = {};
+    const PixelRect part = area.Within(Area());
+    if (!_isPart || part.IsEmpty()) return true;
+    const auto columns = static_cast<std::size_t>(part.Width());
+    const auto rows = static_cast<std::size_t>(part.Height());
+    _partPixels = PixelPages(columns * rows);
+    if (!_partPixels) return false;
+    const std::span<Pixel> memory(_partPixels.get(), columns * rows);
+    const std::size_t first = _viewedAt + static_cast<std::size_t>(part.top) * width + part.left;
+    bool isRead = true;
+    if (columns == static_cast<std::size_t>(width)) {
+        isRead = _file->Copy(first * sizeof(Pixel), std::as_writable_bytes(memory));
+    } else {
+        for (std::size_t row = 0; row < rows && isRead; ++row) {
+            isRead = _file->Copy((first + row * width) * sizeof(Pixel),
+                                 std::as_writable_bytes(memory.subspan(row * columns, columns)));
+        }
+    }
+    // Row `part.top` begins `part.left` pixels before the memory: only the part's own columns are read.
+    _stride = static_cast<std::ptrdiff_t>(columns);
+    _viewed = _partPixels.get() - (part.top * _stride + part.left);
+    _partRead = part;
+    return isRead;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
@@ -95,6 +144,10 @@ std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& folder) const 
 }
 
 void Bitmap::ReleasePages() const {
+    if (_isPart) {
+        ReadPart({});
+        return;
+    }
     const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (_file) _file->Release(_viewedAt * sizeof(Pixel), length * sizeof(Pixel));
 }

@@ -9,10 +9,12 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/DrawCommand.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextRaster.h"
 
@@ -30,8 +32,13 @@ public:
     };
 
     /// What a sprite of a sheet is drawn from, and where in it: its ready pixels, or else its decoded sheet.
-    /// A null bitmap if neither can be read.
+    /// A null bitmap if neither can be read. A large picture with ready pixels of its own is a part
+    /// (`Bitmap::Part`), which `ReadShown` fills before it is painted.
     Pixels PixelsOf(const Sprite& sprite);
+    /// Has in memory what painting `regions` with `commands` reads of each part, and lets go of what no
+    /// frame has needed for a while. A part holds no more than about twice what it last needed, so that
+    /// while a small light pulses over a large picture, only the light's share of it stays.
+    void ReadShown(const DrawList& commands, std::span<const PixelRect> regions);
     /// Null for a file that cannot be read, which is logged once.
     BitmapRef Sheet(const std::string& file);
     /// Has these pages read from the disk in the background, or, where they have no ready pixels, starts
@@ -54,6 +61,8 @@ private:
     struct ViewEntry {
         BitmapRef bitmap;
         std::int64_t lastUse = 0;
+        /// For a part, the last frame that painted from it.
+        std::int64_t lastRead = 0;
     };
 
     struct HalvedEntry {
@@ -78,7 +87,8 @@ private:
 
     /// Null for a file that cannot be mapped, which is logged once.
     const std::shared_ptr<const MappedFile>& Mapped(const ReadyPixels& ready);
-    BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height);
+    BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height,
+                   bool isPart);
     void TrimSheets();
     void ReleaseViews();
     void ReleasePagesNotDrawnYet();

@@ -29,12 +29,17 @@ public:
     void ReadAhead() const;
     /// Gives up the pages of that part, which are read again if it is touched again.
     void Release(std::size_t at, std::size_t length) const;
+    /// Copies the bytes from `at` on into `into` without touching the mapping, so that none of the file's
+    /// pages become the process's own. False if the file cannot be read there.
+    [[nodiscard]] bool Copy(std::size_t at, std::span<std::byte> into) const;
 
 private:
     static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t length);
 
-    MappedFile(const std::byte* bytes, std::size_t length) : _bytes(bytes), _length(length) {}
+    MappedFile(int descriptor, const std::byte* bytes, std::size_t length)
+        : _descriptor(descriptor), _bytes(bytes), _length(length) {}
 
+    int _descriptor;
     const std::byte* _bytes;
     std::size_t _length;
 };

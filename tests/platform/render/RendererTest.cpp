@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/device/Screen.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -211,6 +212,77 @@ TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
         SCOPED_TRACE(frame);
         ExpectSameAsPaintingAll(renderer, kept);
     }
+}
+
+// The title's picture is larger than the screen and is read in parts: whatever a frame repaints of it,
+// moved, at other sizes, turned, halved or under a light that pulses, is what painting all would give.
+TEST_F(Drawing, ALargePictureReadInPartsGivesTheSamePictureAsPaintingAll) {
+    BuildCanvas(R"(<Object name="Picture" size="1280 1280"><Image sprite="Title"/></Object>
+        <Object name="Star" pos="-200 300"><Image sprite="Icon_star"/></Object>
+        <Object name="Glow" scale="1.8 1.8"><Image sprite="Icon_star" blend="add"/></Object>)");
+    SceneObject& picture = Named("Picture");
+    Bitmap kept(Screen::Width(), Screen::Height());
+    Renderer renderer;
+    for (int frame = 0; frame < 48; ++frame) {
+        The<Image>("Glow").color.a = 0.5f + 0.5f * std::sin(static_cast<float>(frame) * 0.4f);
+        Named("Star").transform.position.x += 7;
+        switch (frame) {
+            case 8: picture.transform.position = {-37, 12}; break;
+            case 14: picture.transform.scale = {0.7f, 0.7f}; break;
+            case 20: picture.transform.rotation = 5; break;
+            case 26:
+                picture.transform.rotation = 0;
+                picture.transform.scale = {0.4f, 0.4f};
+                break;
+            case 32:
+                picture.transform.position = {};
+                picture.transform.scale = {1, 1};
+                break;
+            case 40: kept = Bitmap(333, 301); break;
+            default: break;
+        }
+        SCOPED_TRACE(frame);
+        ExpectSameAsPaintingAll(renderer, kept);
+    }
+}
+
+// Held here to a part of a picture that a command draws at its own size from (-500, -600) on.
+TEST_F(Drawing, APartHoldsWhatTheFrameRepaintsAndLetsGoOnceNothingDoes) {
+    PictureCache cache;
+    const SpriteRef title = RequireSprite("Title");
+    const auto [bitmap, area] = cache.PixelsOf(*title);
+    ASSERT_TRUE(bitmap && bitmap->IsPart());
+    EXPECT_TRUE(bitmap->PartRead().IsEmpty()) << "nothing is read before it is painted";
+    const float width = static_cast<float>(area.Width());
+    const DrawList commands{{.bounds = {0, 0, 300, 400},
+                             .toSurface = {{1, 0}, {0, 1}, {-500, -600}},
+                             .across = {width},
+                             .down = {static_cast<float>(area.Height())},
+                             .bitmap = bitmap,
+                             .source = area}};
+
+    const PixelRect whole = commands.front().bounds;
+    cache.ReadShown(commands, std::array{whole});
+    const PixelRect held = bitmap->PartRead();
+    EXPECT_TRUE(held.Contains({500, 600, 800, 1000}));
+    EXPECT_TRUE((PixelRect{497, 597, 803, 1003}.Contains(held)));
+    Bitmap expected = *Bitmap::Load(title->sheet);
+    for (int y : {held.top, held.bottom - 1}) {
+        EXPECT_TRUE(std::equal(expected.Row(y) + held.left, expected.Row(y) + held.right,
+                               bitmap->Row(y) + held.left));
+    }
+
+    cache.ReadShown(commands, std::array{PixelRect{10, 20, 30, 40}});
+    EXPECT_TRUE((PixelRect{505, 615, 535, 645}.Contains(bitmap->PartRead()))) << "only the light's share";
+    cache.ReadShown(commands, std::array{PixelRect{12, 20, 30, 40}});
+    EXPECT_EQ(bitmap->PartRead(), (PixelRect{508, 618, 532, 642})) << "what it holds still does";
+
+    for (int frame = 0; frame < 70; ++frame) {
+        cache.PixelsOf(*title);
+        cache.EndFrame();
+        cache.ReadShown(commands, {});
+    }
+    EXPECT_TRUE(bitmap->PartRead().IsEmpty());
 }
 
 TEST_F(Drawing, AtlasPagesReadAheadGiveTheSamePixels) {
