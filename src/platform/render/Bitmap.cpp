@@ -60,11 +60,57 @@ std::shared_ptr<Pixel> PixelPages(std::size_t count) {
     return {static_cast<Pixel*>(pages), [length](Pixel* pixels) { munmap(pixels, length); }};
 }
 
+bool IsSizeAllowed(std::string_view bytes) {
+    const std::uint64_t declared = DeclaredPixels(bytes);
+    return declared != 0 && declared <= kMaxPixels;
+}
+
+/// Premultiplies the pixels in place. Whether all are opaque.
+bool Premultiply(std::span<Pixel> pixels) {
+    bool isOpaque = true;
+    for (Pixel& pixel : pixels) {
+        if (pixel >= kOpaqueBlack) continue;
+        pixel = PremultipliedPixel(pixel);
+        isOpaque = false;
+    }
+    return isOpaque;
+}
+
+/// Writes the rows to a file of no name as they are decoded, a few at a time.
+class RowsToFile final : public ImageRows {
+public:
+    explicit RowsToFile(const std::filesystem::path& folder) : file(folder) {}
+
+    bool Begin(int columns, int rows) override {
+        width = columns;
+        height = rows;
+        return file.IsWritable();
+    }
+    bool Take(std::span<const std::uint32_t> row) override {
+        const auto start = static_cast<std::ptrdiff_t>(rowsHeld.size());
+        rowsHeld.insert(rowsHeld.end(), row.begin(), row.end());
+        isOpaque &= Premultiply(std::span(rowsHeld).subspan(start));
+        return rowsHeld.size() < kPixelsAWrite || Flush();
+    }
+    bool Flush() {
+        const bool isWritten = file.Write(std::as_bytes(std::span(rowsHeld)));
+        rowsHeld.clear();
+        return isWritten;
+    }
+
+    /// A quarter of a megabyte.
+    static constexpr std::size_t kPixelsAWrite = 1 << 16;
+    UnnamedFile file;
+    std::vector<Pixel> rowsHeld;
+    int width = 0;
+    int height = 0;
+    bool isOpaque = true;
+};
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const std::uint64_t declared = DeclaredPixels(bytes);
-    if (declared == 0 || declared > kMaxPixels) return std::nullopt;
+    if (!IsSizeAllowed(bytes)) return std::nullopt;
     auto decoded = DecodeImage(bytes);
     if (!decoded) return std::nullopt;
 
@@ -72,13 +118,29 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     bitmap.width = decoded->width;
     bitmap.height = decoded->height;
     bitmap.pixels = std::move(decoded->pixels);
-    bitmap.isOpaque = true;
-    for (Pixel& pixel : bitmap.pixels) {
-        if (pixel >= kOpaqueBlack) continue;
-        pixel = PremultipliedPixel(pixel);
-        bitmap.isOpaque = false;
-    }
+    bitmap.isOpaque = Premultiply(bitmap.pixels);
     return bitmap;
+}
+
+// A file that turns out to be damaged is not decoded again; one that cannot be decoded by rows, or whose
+// file could not be written, is decoded whole.
+std::optional<Bitmap> Bitmap::DecodeMapped(std::string_view bytes, const std::filesystem::path& folder) {
+    if (!IsSizeAllowed(bytes)) return std::nullopt;
+    RowsToFile rows(folder);
+    const RowDecoding decoding = DecodeImageRows(bytes, rows);
+    const bool isWritten = rows.file.IsWritable() && rows.Flush();
+    if (decoding == RowDecoding::Done && isWritten) {
+        if (auto file = rows.file.Map()) {
+            Bitmap view = View(std::move(file), 0, rows.width, rows.height);
+            view.isOpaque = rows.isOpaque;
+            return view;
+        }
+    }
+    if (decoding == RowDecoding::Failed && isWritten) return std::nullopt;
+    auto bitmap = Decode(bytes);
+    if (!bitmap) return std::nullopt;
+    auto mapped = bitmap->Mapped(folder);
+    return mapped ? std::move(mapped) : std::move(bitmap);
 }
 
 Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {

@@ -68,6 +68,10 @@ struct Bitmap {
     /// The same pixels in a file of no name in `folder`, mapped rather than held, so that they take memory
     /// only while they are read. Nothing if the folder cannot hold one.
     [[nodiscard]] std::optional<Bitmap> Mapped(const std::filesystem::path& folder) const;
+    /// `Decode(bytes)->Mapped(folder)`, but decoded a few rows at a time straight into the file where it
+    /// can be, so that the whole picture is never in memory. Where the folder cannot hold a file, the
+    /// pixels stay in memory.
+    static std::optional<Bitmap> DecodeMapped(std::string_view bytes, const std::filesystem::path& folder);
     /// Gives a view's pages back to the system, which reads them again when they are next touched, and
     /// all of a part's memory.
     void ReleasePages() const;

@@ -1,6 +1,7 @@
 #include "platform/storage/MappedFile.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -24,17 +25,9 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
 
 std::shared_ptr<const MappedFile> MappedFile::Hold(const std::filesystem::path& folder,
                                                    std::span<const std::byte> bytes) {
-    const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) return nullptr;
-    for (std::span<const std::byte> rest = bytes; !rest.empty();) {
-        const ssize_t written = write(descriptor, rest.data(), rest.size());
-        if (written <= 0) {
-            close(descriptor);
-            return nullptr;
-        }
-        rest = rest.subspan(static_cast<std::size_t>(written));
-    }
-    return Map(descriptor, bytes.size());
+    UnnamedFile file(folder);
+    file.Write(bytes);
+    return file.Map();
 }
 
 // Takes the descriptor, which may be -1.
@@ -81,6 +74,36 @@ bool MappedFile::Copy(std::size_t at, std::span<std::byte> into) const {
         at += static_cast<std::size_t>(read);
     }
     return true;
+}
+
+UnnamedFile::UnnamedFile(const std::filesystem::path& folder)
+    : _descriptor(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+
+UnnamedFile::~UnnamedFile() {
+    Close();
+}
+
+bool UnnamedFile::Write(std::span<const std::byte> bytes) {
+    while (IsWritable() && !bytes.empty()) {
+        const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            Close();
+            break;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+        _length += static_cast<std::size_t>(written);
+    }
+    return IsWritable();
+}
+
+std::shared_ptr<const MappedFile> UnnamedFile::Map() {
+    const int descriptor = std::exchange(_descriptor, -1);
+    return MappedFile::Map(descriptor, _length);
+}
+
+void UnnamedFile::Close() {
+    if (_descriptor >= 0) close(std::exchange(_descriptor, -1));
 }
 
 }  // namespace glacet

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool Copy(std::size_t at, std::span<std::byte> into) const;
 
 private:
+    friend class UnnamedFile;
+
     static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t length);
 
     MappedFile(int descriptor, const std::byte* bytes, std::size_t length)
@@ -42,6 +44,30 @@ private:
     int _descriptor;
     const std::byte* _bytes;
     std::size_t _length;
+};
+
+/// A file of no name in a folder, written a piece at a time and then mapped, so that what it holds need
+/// never be in memory all at once. It goes once it is closed or unmapped.
+class UnnamedFile {
+public:
+    explicit UnnamedFile(const std::filesystem::path& folder);
+    UnnamedFile(const UnnamedFile&) = delete;
+    UnnamedFile& operator=(const UnnamedFile&) = delete;
+    ~UnnamedFile();
+
+    /// False if the folder cannot hold one, or a write has failed.
+    [[nodiscard]] bool IsWritable() const { return _descriptor >= 0; }
+    /// False if the bytes could not all be written, and from then on.
+    bool Write(std::span<const std::byte> bytes);
+    /// All that was written, read-only; the file is closed either way. Null if a write failed or nothing
+    /// was written.
+    std::shared_ptr<const MappedFile> Map();
+
+private:
+    void Close();
+
+    int _descriptor;
+    std::size_t _length = 0;
 };
 
 }  // namespace glacet

@@ -371,6 +371,50 @@ TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
     EXPECT_EQ(Texture::LoadToShowLater(file, folder), nullptr);
 }
 
+// The game's own pictures are decoded a few rows at a time straight into the file; others are decoded whole
+// first. Either way the pixels are those of a picture decoded whole, and in a file unless none can be made.
+TEST_F(Drawing, APictureDecodedIntoAFileHasThePixelsOfOneDecodedWhole) {
+    const auto art = DefaultAssetsDir() / "art";
+    const struct {
+        const char* kind;
+        std::string bytes;
+    } cases[] = {
+        {"opaque", *Files::Read(art / "picture-Bg_Stage001.png")},
+        {"with alpha", *Files::Read(art / "picture-MapOil.png")},
+        {"grey with alpha",
+         std::string(
+             "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00"
+             "\x00\x02\x08\x04\x00\x00\x00\x37\x7d\xae\x91\x00\x00\x00\x16\x49\x44\x41\x54\x78\x9c"
+             "\x63\xe0\xfa\xdf\xd0\xf0\x8b\x81\x81\xc1\xe1\xc4\xff\x28\x39\x00\x27\xfd\x05\x83\xaf\xcc"
+             "\x84\x46\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+             79)},
+        {"with a transparent colour",
+         std::string(
+             "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00"
+             "\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x06\x74\x52\x4e\x53\x00\x01"
+             "\x00\x02\x00\x03\xc9\x4b\xab\xf5\x00\x00\x00\x14\x49\x44\x41\x54\x78\x9c\x63\x60\x64\x62"
+             "\xe6\xe4\xe4\x64\x00\x52\x27\x52\x8c\x00\x04\xb5\x01\x86\xf0\x10\x35\x02\x00\x00\x00\x00"
+             "\x49\x45\x4e\x44\xae\x42\x60\x82",
+             95)},
+    };
+    const auto noFolder = dataFolder.Path() / "none";
+    for (const auto& [kind, bytes] : cases) {
+        SCOPED_TRACE(kind);
+        const auto whole = Bitmap::Decode(bytes);
+        ASSERT_TRUE(whole);
+        for (const auto& folder : {dataFolder.Path(), noFolder}) {
+            const auto mapped = Bitmap::DecodeMapped(bytes, folder);
+            ASSERT_TRUE(mapped);
+            EXPECT_EQ(mapped->pixels.empty(), folder == dataFolder.Path()) << "in a file if it can be";
+            ASSERT_EQ(std::pair(mapped->width, mapped->height), std::pair(whole->width, whole->height));
+            EXPECT_EQ(mapped->isOpaque, whole->isOpaque);
+            EXPECT_TRUE(std::equal(whole->pixels.begin(), whole->pixels.end(), mapped->Row(0)));
+        }
+        EXPECT_FALSE(Bitmap::DecodeMapped(bytes.substr(0, bytes.size() / 2), dataFolder.Path()));
+    }
+    EXPECT_FALSE(Bitmap::DecodeMapped("<html>", dataFolder.Path()));
+}
+
 TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyoneWantsIt) {
     const SpriteRef backdrop = RequireSprite("Bg_Stage001");
     {
