@@ -161,6 +161,17 @@ Bitmap Bitmap::Part(std::shared_ptr<const MappedFile> file, std::size_t at, int 
     return part;
 }
 
+std::optional<Bitmap> Bitmap::AsPart() const {
+    const std::size_t length =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+    if (!_file || _isPart || _viewedAt != 0 || _file->Bytes().size() != length) {
+        return std::nullopt;
+    }
+    Bitmap part = Part(_file, 0, width, height);
+    part.isOpaque = isOpaque;
+    return part;
+}
+
 // Whole rows are read at once; a narrower part is read row by row, which the page cache answers quickly.
 bool Bitmap::ReadPart(const PixelRect& area) const {
     _viewed = nullptr;

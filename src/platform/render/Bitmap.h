@@ -77,6 +77,8 @@ struct Bitmap {
     void ReleasePages() const;
 
     [[nodiscard]] bool IsPart() const { return _isPart; }
+    /// A view of a whole file as a part of the same file; nothing for anything else.
+    [[nodiscard]] std::optional<Bitmap> AsPart() const;
     /// What of a part is in memory; empty for anything else.
     [[nodiscard]] const PixelRect& PartRead() const { return _partRead; }
     /// Has `area` of a part in memory in place of what was. False if the file cannot be read, in which case

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/render/PreparedPictures.h"
@@ -67,6 +68,14 @@ PixelRect SourceRead(const DrawCommand& command, const PixelRect& area) {
     return {left, top, right, bottom};
 }
 
+/// A large picture that lies whole in a file is drawn as a part of it (`Bitmap::Part`).
+PictureCache::BitmapRef AsPart(PictureCache::BitmapRef bitmap) {
+    const auto bytes = static_cast<std::size_t>(AreaOf(bitmap->Area())) * sizeof(Pixel);
+    if (bytes < kSmallestPart) return bitmap;
+    auto part = bitmap->AsPart();
+    return part ? std::make_shared<const Bitmap>(std::move(*part)) : bitmap;
+}
+
 }  // namespace
 
 PictureCache::Pixels PictureCache::PixelsOf(const Sprite& sprite) {
@@ -106,34 +115,36 @@ PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFil
     if (isNew) {
         view.bitmap = std::make_shared<const Bitmap>(isPart ? Bitmap::Part(file, at, width, height)
                                                             : Bitmap::View(file, at, width, height));
-        view.lastRead = _frame;
     }
     return view.bitmap;
 }
 
+// A part that has to be read again for more frame after frame, as a picture that scrolls does, is read
+// whole until it comes to rest, so that it is not read again for every frame.
 void PictureCache::ReadShown(const DrawList& commands, std::span<const PixelRect> regions) {
-    std::map<const Bitmap*, PixelRect> needs;
     for (const DrawCommand& command : commands) {
         if (!command.bitmap || !command.bitmap->IsPart()) continue;
-        PixelRect& need = needs[command.bitmap.get()];
+        PartEntry& part = _parts[command.bitmap.get()];
+        if (part.bitmap.expired()) part = {.bitmap = command.bitmap, .lastRead = _frame};
         for (const PixelRect& region : regions) {
             const PixelRect area = command.bounds.Within(region);
-            if (!area.IsEmpty()) need = Union(need, SourceRead(command, area));
+            if (!area.IsEmpty()) part.need = Union(part.need, SourceRead(command, area));
         }
     }
-    for (auto& [key, view] : _views) {
-        const Bitmap& part = *view.bitmap;
-        if (!part.IsPart()) continue;
-        const auto found = needs.find(&part);
-        const PixelRect need = found != needs.end() ? found->second : PixelRect{};
-        const PixelRect& held = part.PartRead();
+    std::erase_if(_parts, [](const auto& item) { return item.second.bitmap.expired(); });
+    for (auto& [bitmap, part] : _parts) {
+        const PixelRect need = std::exchange(part.need, {});
+        const PixelRect& held = bitmap->PartRead();
         if (need.IsEmpty()) {
-            if (_frame - view.lastRead > kFramesKept && !held.IsEmpty()) part.ReleasePages();
+            if (_frame - part.lastRead > kFramesKept && !held.IsEmpty()) bitmap->ReleasePages();
             continue;
         }
-        view.lastRead = _frame;
-        if (held.Contains(need) && AreaOf(held) <= 2 * AreaOf(need)) continue;
-        if (!part.ReadPart(need)) LogError("A picture's ready pixels cannot be read");
+        part.lastRead = _frame;
+        const bool isHeld = held.Contains(need);
+        if (isHeld && AreaOf(held) <= 2 * AreaOf(need)) continue;
+        const bool isMoving = !isHeld && part.lastReadAgain == _frame - 1;
+        if (!isHeld) part.lastReadAgain = _frame;
+        if (!bitmap->ReadPart(isMoving ? bitmap->Area() : need)) LogError("A picture cannot be read back");
     }
 }
 
@@ -148,7 +159,7 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
             _decoding.erase(decoding);
             entry->second.isKept = true;
         } else if (BitmapRef prepared = PreparedPicture(file)) {
-            entry->second.bitmap = std::move(prepared);
+            entry->second.bitmap = AsPart(std::move(prepared));
         } else {
             bitmap = Bitmap::Load(file);
         }
@@ -256,7 +267,7 @@ void PictureCache::TrimSheets() {
     }
     if (held > kSheetBudget && oldestHeld != _sheets.end()) {
         if (auto copy = oldestHeld->second.bitmap->Mapped(Files::DataDir())) {
-            oldestHeld->second.bitmap = std::make_shared<const Bitmap>(std::move(*copy));
+            oldestHeld->second.bitmap = AsPart(std::make_shared<const Bitmap>(std::move(*copy)));
         } else {
             _sheets.erase(oldestHeld);
         }

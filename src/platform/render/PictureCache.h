@@ -32,8 +32,8 @@ public:
     };
 
     /// What a sprite of a sheet is drawn from, and where in it: its ready pixels, or else its decoded sheet.
-    /// A null bitmap if neither can be read. A large picture with ready pixels of its own is a part
-    /// (`Bitmap::Part`), which `ReadShown` fills before it is painted.
+    /// A null bitmap if neither can be read. A large picture with ready pixels of its own, or a sheet kept
+    /// in a file, is a part (`Bitmap::Part`), which `ReadShown` fills before it is painted.
     Pixels PixelsOf(const Sprite& sprite);
     /// Has in memory what painting `regions` with `commands` reads of each part, and lets go of what no
     /// frame has needed for a while. A part holds no more than about twice what it last needed, so that
@@ -61,8 +61,15 @@ private:
     struct ViewEntry {
         BitmapRef bitmap;
         std::int64_t lastUse = 0;
-        /// For a part, the last frame that painted from it.
+    };
+
+    struct PartEntry {
+        std::weak_ptr<const Bitmap> bitmap;
+        /// The last frame that painted from it, and the last that had to read it again.
         std::int64_t lastRead = 0;
+        std::int64_t lastReadAgain = -2;
+        /// What this frame paints from it.
+        PixelRect need;
     };
 
     struct HalvedEntry {
@@ -98,6 +105,7 @@ private:
     std::unordered_map<std::string, SheetEntry> _sheets;
     std::unordered_map<std::string, std::future<std::optional<Bitmap>>> _decoding;
     std::map<std::pair<const Bitmap*, PixelRect>, HalvedEntry> _halves;
+    std::unordered_map<const Bitmap*, PartEntry> _parts;
     std::unordered_map<const void*, TextEntry> _texts;
     std::int64_t _frame = 0;
 };

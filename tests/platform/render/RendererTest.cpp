@@ -215,7 +215,8 @@ TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
 }
 
 // The title's picture is larger than the screen and is read in parts: whatever a frame repaints of it,
-// moved, at other sizes, turned, halved or under a light that pulses, is what painting all would give.
+// moved once or frame after frame, at other sizes, turned, halved or under a light that pulses, is what
+// painting all would give.
 TEST_F(Drawing, ALargePictureReadInPartsGivesTheSamePictureAsPaintingAll) {
     BuildCanvas(R"(<Object name="Picture" size="1280 1280"><Image sprite="Title"/></Object>
         <Object name="Star" pos="-200 300"><Image sprite="Icon_star"/></Object>
@@ -228,6 +229,9 @@ TEST_F(Drawing, ALargePictureReadInPartsGivesTheSamePictureAsPaintingAll) {
         Named("Star").transform.position.x += 7;
         switch (frame) {
             case 8: picture.transform.position = {-37, 12}; break;
+            case 9:
+            case 10:
+            case 11: picture.transform.position.y += 13; break;
             case 14: picture.transform.scale = {0.7f, 0.7f}; break;
             case 20: picture.transform.rotation = 5; break;
             case 26:
