@@ -172,32 +172,44 @@ std::optional<Bitmap> Bitmap::AsPart() const {
     return part;
 }
 
-// Whole rows are read at once; a narrower part is read row by row, which the page cache answers quickly.
+// Whole rows are drawn from the mapping itself, whose pages the page cache gives at once, and the pages of
+// the other rows go back. Of a narrower part, such as the middle of a wide picture on a narrow screen, only
+// its own columns are copied, row by row, so that the rest never takes memory.
 bool Bitmap::ReadPart(const PixelRect& area) const {
+    if (!_isPart) return true;
+    const PixelRect part = area.Within(Area());
+    const bool isWholeRows = !part.IsEmpty() && part.left == 0 && part.right == width;
+    const auto rowOf = [this](int y) {
+        return (_viewedAt + static_cast<std::size_t>(y) * width) * sizeof(Pixel);
+    };
+    _file->Release(rowOf(0), rowOf(isWholeRows ? part.top : 0) - rowOf(0));
+    _file->Release(rowOf(isWholeRows ? part.bottom : 0),
+                   rowOf(height) - rowOf(isWholeRows ? part.bottom : 0));
     _viewed = nullptr;
     _partPixels.reset();
-    _partRead = {};
-    const PixelRect part = area.Within(Area());
-    if (!_isPart || part.IsEmpty()) return true;
+    _partRead = part.IsEmpty() ? PixelRect{} : part;
+    _stride = width;
+    if (part.IsEmpty()) return true;
+    if (isWholeRows) {
+        _viewed = reinterpret_cast<const Pixel*>(_file->Bytes().data()) + _viewedAt;
+        return true;
+    }
     const auto columns = static_cast<std::size_t>(part.Width());
     const auto rows = static_cast<std::size_t>(part.Height());
     _partPixels = PixelPages(columns * rows);
-    if (!_partPixels) return false;
-    const std::span<Pixel> memory(_partPixels.get(), columns * rows);
-    const std::size_t first = _viewedAt + static_cast<std::size_t>(part.top) * width + part.left;
-    bool isRead = true;
-    if (columns == static_cast<std::size_t>(width)) {
-        isRead = _file->Copy(first * sizeof(Pixel), std::as_writable_bytes(memory));
-    } else {
-        for (std::size_t row = 0; row < rows && isRead; ++row) {
-            isRead = _file->Copy((first + row * width) * sizeof(Pixel),
-                                 std::as_writable_bytes(memory.subspan(row * columns, columns)));
-        }
+    if (!_partPixels) {
+        _partRead = {};
+        return false;
     }
-    // Row `part.top` begins `part.left` pixels before the memory: only the part's own columns are read.
+    const std::span<Pixel> memory(_partPixels.get(), columns * rows);
+    bool isRead = true;
+    for (std::size_t row = 0; row < rows && isRead; ++row) {
+        isRead = _file->Copy(rowOf(part.top + static_cast<int>(row)) + part.left * sizeof(Pixel),
+                             std::as_writable_bytes(memory.subspan(row * columns, columns)));
+    }
+    // Row `part.top` begins `part.left` pixels before the memory: only the part's own columns are there.
     _stride = static_cast<std::ptrdiff_t>(columns);
     _viewed = _partPixels.get() - (part.top * _stride + part.left);
-    _partRead = part;
     return isRead;
 }
 

@@ -119,13 +119,15 @@ PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFil
     return view.bitmap;
 }
 
-// A part that has to be read again for more frame after frame, as a picture that scrolls does, is read
-// whole until it comes to rest, so that it is not read again for every frame.
+// A part that has to be read again for more frame after frame, as a picture that scrolls or a popup that
+// swells over it does, is read as far as it is shown until it comes to rest, so that it is not read again
+// for every frame.
 void PictureCache::ReadShown(const DrawList& commands, std::span<const PixelRect> regions) {
     for (const DrawCommand& command : commands) {
         if (!command.bitmap || !command.bitmap->IsPart()) continue;
         PartEntry& part = _parts[command.bitmap.get()];
         if (part.bitmap.expired()) part = {.bitmap = command.bitmap, .lastRead = _frame};
+        part.shown = Union(part.shown, SourceRead(command, command.bounds));
         for (const PixelRect& region : regions) {
             const PixelRect area = command.bounds.Within(region);
             if (!area.IsEmpty()) part.need = Union(part.need, SourceRead(command, area));
@@ -133,7 +135,11 @@ void PictureCache::ReadShown(const DrawList& commands, std::span<const PixelRect
     }
     std::erase_if(_parts, [](const auto& item) { return item.second.bitmap.expired(); });
     for (auto& [bitmap, part] : _parts) {
-        const PixelRect need = std::exchange(part.need, {});
+        PixelRect need = std::exchange(part.need, {});
+        const PixelRect shown = std::exchange(part.shown, {});
+        // Where the picture is shown as wide as it is, whole rows cost no copy.
+        if (!need.IsEmpty() && shown.left == 0 && shown.right == bitmap->width)
+            need = {0, need.top, shown.right, need.bottom};
         const PixelRect& held = bitmap->PartRead();
         if (need.IsEmpty()) {
             if (_frame - part.lastRead > kFramesKept && !held.IsEmpty()) bitmap->ReleasePages();
@@ -144,7 +150,7 @@ void PictureCache::ReadShown(const DrawList& commands, std::span<const PixelRect
         if (isHeld && AreaOf(held) <= 2 * AreaOf(need)) continue;
         const bool isMoving = !isHeld && part.lastReadAgain == _frame - 1;
         if (!isHeld) part.lastReadAgain = _frame;
-        if (!bitmap->ReadPart(isMoving ? bitmap->Area() : need)) LogError("A picture cannot be read back");
+        if (!bitmap->ReadPart(isMoving ? shown : need)) LogError("A picture cannot be read back");
     }
 }
 
@@ -186,13 +192,14 @@ void PictureCache::Prefetch(const std::vector<AtlasPage>& pages) {
     }
 }
 
-// A part is read whole to be halved, and let go of at once: the halved copy is what is drawn.
+// A part, or a whole picture in a file, is read whole to be halved and let go of at once: the halved copy
+// is what is drawn.
 PictureCache::BitmapRef PictureCache::Halved(const BitmapRef& bitmap, const PixelRect& area) {
     HalvedEntry& entry = _halves[{bitmap.get(), area}];
     if (entry.original.expired()) {
         if (bitmap->IsPart() && !bitmap->ReadPart(area)) LogError("A picture's ready pixels cannot be read");
         entry = {bitmap, std::make_shared<const Bitmap>(bitmap->Halved(area))};
-        if (bitmap->IsPart()) bitmap->ReleasePages();
+        if (bitmap->IsPart() || area == bitmap->Area()) bitmap->ReleasePages();
     }
     entry.lastUse = _frame;
     return entry.bitmap;

@@ -68,8 +68,9 @@ private:
         /// The last frame that painted from it, and the last that had to read it again.
         std::int64_t lastRead = 0;
         std::int64_t lastReadAgain = -2;
-        /// What this frame paints from it.
+        /// What this frame paints from it, and what it shows of it.
         PixelRect need;
+        PixelRect shown;
     };
 
     struct HalvedEntry {

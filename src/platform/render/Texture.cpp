@@ -32,7 +32,12 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 std::shared_ptr<Texture> Texture::LoadToShowLater(const std::filesystem::path& file,
                                                   const std::filesystem::path& folder) {
     const auto bytes = Files::Read(file);
-    return TextureOf(bytes ? Bitmap::DecodeMapped(*bytes, folder) : std::nullopt);
+    return bytes ? DecodeToShowLater(*bytes, folder) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::DecodeToShowLater(std::string_view bytes,
+                                                    const std::filesystem::path& folder) {
+    return TextureOf(Bitmap::DecodeMapped(bytes, folder));
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {

@@ -371,6 +371,13 @@ TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
     EXPECT_TRUE(CaptureScreen().pixels == expected.pixels);
     EXPECT_EQ(later->Pixels()->isOpaque, Texture::Load(file)->Pixels()->isOpaque);
 
+    const auto downloaded = PictureDecoding::OfBytes(*Files::Read(file)).Get();
+    ASSERT_TRUE(downloaded);
+    EXPECT_TRUE(downloaded->Pixels()->pixels.empty()) << "a download is kept in a file of no name too";
+    const auto decoded = Texture::Load(file);
+    const std::vector<Pixel>& pixels = decoded->Pixels()->pixels;
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), downloaded->Pixels()->Row(0)));
+
     ASSERT_TRUE(Files::Write(file, "<html>"));
     EXPECT_EQ(Texture::LoadToShowLater(file, folder), nullptr);
 }
