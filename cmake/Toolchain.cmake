@@ -25,6 +25,11 @@ if(MOLD)
 endif()
 add_link_options(-Wl,--as-needed)
 
+# Nearly all of a program's code that the system has read becomes resident once any of it runs, so the game
+# carries no function or datum that nothing calls.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
+
 # Thin archives only point at their objects, so changing one file does not copy a whole library.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")

@@ -12,6 +12,8 @@
 #include "crosspromo/CrossPromotionComponents.h"
 #include "devtools/DevTools.h"
 #include "framework/app/Framework.h"
+#include "framework/app/states/StateMgr.h"
+#include "platform/anim/Routine.h"
 #include "platform/core/Log.h"
 #include "platform/inject/Container.h"
 #include "platform/scene/Scene.h"
@@ -45,6 +47,16 @@ RuntimeOptions Prepare(RuntimeOptions options) {
         options.virtualStart = resumed + options.settings.Int("clock.skip_seconds");
     }
     return options;
+}
+
+/// Loading a scene, and answering the requests that it sends at once, leaves freed memory among the blocks
+/// that stay, which the allocator keeps unless told. Once the scene has settled, its free pages go back to
+/// the system.
+void GiveBackFreedMemoryAfterEachScene() {
+    constexpr double kSettlingSeconds = 2;
+    StateMgr* states = StateMgr::Instance();
+    states->OnChange.Add(
+        states, [states](State) { After(states, RealSeconds(kSettlingSeconds), [] { malloc_trim(0); }); });
 }
 
 }  // namespace
@@ -81,6 +93,7 @@ App::App(const AppOptions& options)
     InstallServices(container);
     Instantiate("Prefabs/Core/AppServices");
     container.Start();
+    GiveBackFreedMemoryAfterEachScene();
     // On the first frame, so that a window is open by then and a test has had its say.
     Scene::Current().LoadAsync(scene);
 }

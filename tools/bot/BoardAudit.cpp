@@ -1,6 +1,9 @@
 #include "bot/BoardAudit.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -49,15 +52,46 @@ std::string_view WhatIsWrongWith(const GemContainer& gems, Cell cell) {
     return WhatIsWrongWithObstacleOf(*gem);
 }
 
-const SceneObject* FindStraySprite(const GameEngine& engine) {
-    std::vector<const SceneObject*> skins;
-    for (const BaseGem* gem : engine.Gems().getGems()) {
-        if (gem) skins.push_back(gem->skin());
+/// The sprites of the pieces, each told from every other sprite of the board in about one look: the board
+/// is audited after every turn.
+class SkinSet {
+public:
+    void Insert(const SceneObject* skin) {
+        if (!skin) return;
+        std::size_t slot = SlotOf(skin);
+        while (_slots[slot] && _slots[slot] != skin) slot = Next(slot);
+        _slots[slot] = skin;
     }
-    std::ranges::sort(skins);
+    [[nodiscard]] bool Contains(const SceneObject* sprite) const {
+        for (std::size_t slot = SlotOf(sprite); _slots[slot]; slot = Next(slot)) {
+            if (_slots[slot] == sprite) return true;
+        }
+        return false;
+    }
+
+private:
+    /// At most half full, so that a search soon meets an empty slot.
+    static constexpr std::size_t kSlots = std::bit_ceil(2 * kAllCells.size());
+    static constexpr int kShift = std::numeric_limits<std::uint64_t>::digits - std::countr_zero(kSlots);
+
+    static std::size_t SlotOf(const SceneObject* sprite) {
+        // Fibonacci hashing spreads addresses that differ only in their low bits.
+        constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15;
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(sprite) * kGolden) >> kShift);
+    }
+    static std::size_t Next(std::size_t slot) { return (slot + 1) % kSlots; }
+
+    std::array<const SceneObject*, kSlots> _slots{};
+};
+
+const SceneObject* FindStraySprite(const GameEngine& engine) {
+    SkinSet skins;
+    for (const BaseGem* gem : engine.Gems().getGems()) {
+        if (gem) skins.Insert(gem->skin());
+    }
     for (const SceneObject* sprite : engine.TileContainer()->Children()) {
         // Most are skins, which are the quickest to tell.
-        if (std::ranges::binary_search(skins, sprite)) continue;
+        if (skins.Contains(sprite)) continue;
         // Obstacles, ice and the frame of a picked piece have sprites of their own.
         const bool isOfPiece = !sprite->name.starts_with("O_") && !sprite->name.starts_with("I_") &&
                                !sprite->name.starts_with("e_") && sprite->GetComponent<SpriteRenderer>();

@@ -1,9 +1,12 @@
 #include "platform/anim/Routine.h"
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Recycling.h"
 #include "platform/core/RuntimeLocal.h"
+#include "platform/core/ShortList.h"
 
 namespace glacet {
 
@@ -30,9 +33,17 @@ struct RoutineTask {
 
 namespace {
 
+constexpr std::size_t kWaitKinds = static_cast<std::size_t>(Wait::Kind::EndOfFrame) + 1;
+
 struct Scheduler {
+    /// How many of the tasks wait for each kind of wait, finished ones included until they are dropped: a
+    /// phase that none of them waits for passes without a look at each.
+    int& Waiting(Wait::Kind kind) { return waiting[static_cast<std::size_t>(kind)]; }
+    [[nodiscard]] bool MayBeDue(RoutinePhase phase);
+
     std::vector<std::shared_ptr<RoutineTask>> tasks;
     std::int64_t step = 0;
+    std::array<int, kWaitKinds> waiting{};
 };
 
 RuntimeLocal<Scheduler> scheduler;
@@ -51,14 +62,26 @@ Routine CallEvery(Wait wait, std::function<void()> callback) {
 
 void DropFinishedTasks() {
     // Destroying a routine's locals may start another, so the list is put in order first.
-    std::vector<std::shared_ptr<RoutineTask>> finished;
+    ShortList<std::shared_ptr<RoutineTask>> finished;
     for (auto& task : scheduler->tasks) {
-        if (!task->IsRunning()) finished.push_back(std::move(task));
+        if (task->IsRunning()) continue;
+        --scheduler->Waiting(task->waitsFor);
+        finished.items.push_back(std::move(task));
     }
-    if (!finished.empty()) std::erase(scheduler->tasks, nullptr);
+    if (!finished.items.empty()) std::erase(scheduler->tasks, nullptr);
 }
 
 }  // namespace
+
+bool Scheduler::MayBeDue(RoutinePhase phase) {
+    switch (phase) {
+        case RoutinePhase::FixedStep: return Waiting(Wait::Kind::FixedStep) > 0;
+        case RoutinePhase::Update:
+            return Waiting(Wait::Kind::GameTime) > 0 || Waiting(Wait::Kind::RealTime) > 0;
+        case RoutinePhase::EndOfFrame: return Waiting(Wait::Kind::EndOfFrame) > 0;
+    }
+    return true;
+}
 
 bool RoutineTask::IsDue(RoutinePhase phase, const Clock& clock, std::int64_t step) const {
     if (waitsFor == Wait::Kind::FixedStep) return phase == RoutinePhase::FixedStep && step > since;
@@ -77,6 +100,8 @@ void Wait::await_suspend(Routine::Frame frame) const {
     const Clock& clock = Clock::Current();
     RoutineTask& task = *frame.promise().task;
     task.innermost = frame;
+    --scheduler->Waiting(task.waitsFor);
+    ++scheduler->Waiting(kind);
     task.waitsFor = kind;
     task.dueTime = seconds + (kind == Kind::GameTime ? clock.GameTime() : clock.RealTime());
     task.since = kind == Kind::FixedStep ? scheduler->step : clock.FrameCount();
@@ -93,8 +118,10 @@ void RoutineHandle::Stop() {
 
 RoutineHandle StartRoutine(Lifetime owner, Routine routine) {
     if (!owner.IsAlive()) return {};
-    const auto task = std::make_shared<RoutineTask>(std::move(owner), std::move(routine));
+    const auto task = std::allocate_shared<RoutineTask>(RecyclingAllocator<RoutineTask>(), std::move(owner),
+                                                        std::move(routine));
     scheduler->tasks.push_back(task);
+    ++scheduler->Waiting(task->waitsFor);
     task->innermost.resume();
     return RoutineHandle(task);
 }
@@ -111,8 +138,9 @@ void detail::ResumeRoutines(RoutinePhase phase) {
     Scheduler& all = *scheduler;
     const Clock& clock = Clock::Current();
     if (phase == RoutinePhase::FixedStep) ++all.step;
-    // By index, and only up to the present end: a routine may start others.
-    for (std::size_t i = 0, count = all.tasks.size(); i < count; ++i) {
+    // By index, and only up to the present end: a routine may start others, and only one that is resumed
+    // here can begin to wait for this phase.
+    for (std::size_t i = 0, count = all.MayBeDue(phase) ? all.tasks.size() : 0; i < count; ++i) {
         RoutineTask& task = *all.tasks[i];
         if (task.IsDue(phase, clock, all.step) && task.IsRunning()) task.innermost.resume();
     }
@@ -120,6 +148,7 @@ void detail::ResumeRoutines(RoutinePhase phase) {
 }
 
 void detail::DropRoutines() {
+    scheduler->waiting = {};
     std::exchange(scheduler->tasks, {}).clear();
 }
 

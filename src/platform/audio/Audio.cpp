@@ -63,7 +63,7 @@ void Audio::AdoptDevice() {
 void Audio::LeaveBottomlessDevice() {
     if (!_device->IsBottomless()) return;
     _adoption.Dispose();
-    _device.reset();
+    _closing = std::async(std::launch::async, AudioDevice::Close, std::move(_device));
     LogInfo("The sound device plays nothing; going on in silence");
 }
 

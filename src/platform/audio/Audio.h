@@ -65,6 +65,9 @@ private:
     Subscription _adoption;
     std::future<std::unique_ptr<AudioDevice>> _opening;
     std::unique_ptr<AudioDevice> _device;
+    /// A device that the game gives up is closed on a thread, so that no frame waits for it; the game waits
+    /// for it only when it ends.
+    std::future<void> _closing;
 };
 
 }  // namespace glacet

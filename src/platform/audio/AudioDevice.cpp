@@ -44,6 +44,15 @@ std::unique_ptr<Mixer::Samples> LoadEffect(const std::filesystem::path& file) {
     return samples;
 }
 
+/// Opening and closing run on threads that SDL did not start, so SDL frees such a thread's error text only
+/// when told to.
+struct ThreadCleanup {
+    ThreadCleanup() = default;
+    ThreadCleanup(const ThreadCleanup&) = delete;
+    ThreadCleanup& operator=(const ThreadCleanup&) = delete;
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 }  // namespace
 
 struct AudioDevice::Loaded {
@@ -53,10 +62,7 @@ struct AudioDevice::Loaded {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    // This runs on a thread that SDL did not start, so SDL frees the thread's error text only when told to.
-    struct ThreadCleanup {
-        ~ThreadCleanup() { SDL_TLSCleanup(); }
-    } cleanup;
+    const ThreadCleanup cleanup;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     auto device = std::make_unique<AudioDevice>(Opened{});
     SDL_AudioSpec wanted{};
@@ -71,6 +77,11 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     if (device->_id == 0) return nullptr;
     SDL_PauseAudioDevice(device->_id, 0);
     return device;
+}
+
+void AudioDevice::Close(std::unique_ptr<AudioDevice> device) {
+    const ThreadCleanup cleanup;
+    device.reset();
 }
 
 AudioDevice::AudioDevice(Opened) : _loaded(std::make_unique<Loaded>()) {}

@@ -24,6 +24,9 @@ public:
 
     /// Null where there is no device. It can take long, and may be called from any thread.
     static std::unique_ptr<AudioDevice> Open();
+    /// Waits for the sound already given to the device to play out and for SDL's audio threads to end, which
+    /// takes a tenth of a second or more. It may be called from any thread.
+    static void Close(std::unique_ptr<AudioDevice> device);
 
     explicit AudioDevice(Opened);
     AudioDevice(const AudioDevice&) = delete;

@@ -9,8 +9,7 @@ float Vec2::Length() const {
     return std::hypot(x, y);
 }
 
-Affine Affine::Of(Vec2 translation, float degrees, Vec2 scale) {
-    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, translation};
+Affine Affine::Turned(Vec2 translation, float degrees, Vec2 scale) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);

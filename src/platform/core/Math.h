@@ -98,7 +98,11 @@ struct Affine {
     Vec2 origin;
 
     /// Scales, then turns anticlockwise, then moves.
-    static Affine Of(Vec2 translation, float degrees, Vec2 scale);
+    static Affine Of(Vec2 translation, float degrees, Vec2 scale) {
+        // Inline for the upright case, which nearly every object of the scene is.
+        if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, translation};
+        return Turned(translation, degrees, scale);
+    }
 
     [[nodiscard]] constexpr Vec2 Apply(Vec2 p) const { return xAxis * p.x + yAxis * p.y + origin; }
     /// The smallest upright rectangle round the mapped one.
@@ -112,6 +116,9 @@ struct Affine {
                 outer.xAxis * inner.yAxis.x + outer.yAxis * inner.yAxis.y, outer.Apply(inner.origin)};
     }
     friend constexpr bool operator==(const Affine&, const Affine&) = default;
+
+private:
+    static Affine Turned(Vec2 translation, float degrees, Vec2 scale);
 };
 
 }  // namespace glacet

@@ -98,7 +98,10 @@ void Runtime::RunFixedSteps() {
 
 void Runtime::FreeRetired() {
     // A destructor may retire more.
-    while (!_retired.empty()) std::exchange(_retired, {}).clear();
+    while (!_retired.empty()) {
+        std::swap(_retired, _freeing);
+        _freeing.clear();
+    }
 }
 
 }  // namespace glacet

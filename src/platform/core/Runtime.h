@@ -64,7 +64,13 @@ public:
     [[nodiscard]] bool IsQuitRequested() const { return _isQuitRequested; }
 
     /// Keeps `object` until the frame ends, for its code may still be on the stack.
-    void Retire(std::shared_ptr<void> object) { _retired.push_back(std::move(object)); }
+    template <class T>
+    void Retire(std::unique_ptr<T> object) {
+        _retired.emplace_back(object.release(), [](void* retired) { delete static_cast<T*>(retired); });
+    }
+    void Retire(std::shared_ptr<void> object) {
+        Retire(std::make_unique<std::shared_ptr<void>>(std::move(object)));
+    }
 
     /// Where the outside comes in: touches reach the UI, and finished requests their owners.
     Event<> OnFrameStart;
@@ -85,7 +91,11 @@ private:
     bool _hasFocus = true;
     bool _isQuitting = false;
     bool _isQuitRequested = false;
-    std::vector<std::shared_ptr<void>> _retired;
+    /// Owned alone, as nearly all are, a retired object needs no shared count of its own; and both lists
+    /// keep their storage, for nearly every frame frees something.
+    using Retired = std::unique_ptr<void, void (*)(void*)>;
+    std::vector<Retired> _retired;
+    std::vector<Retired> _freeing;
     std::vector<std::function<void()>> _cleanUps;
 };
 

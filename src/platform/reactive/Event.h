@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/Recycling.h"
 
 namespace glacet {
 
@@ -38,10 +39,11 @@ struct Handler {
     HandlerKey key;
 };
 
-/// Copy-on-write, so that a snapshot costs one reference count and survives the event itself.
+/// Copy-on-write, so that a snapshot costs one reference count and survives the event itself. Most lists
+/// hold one handler and are made with the piece or effect that they belong to, so their blocks are recycled.
 class HandlerList {
 public:
-    using Handlers = std::vector<std::shared_ptr<Handler>>;
+    using Handlers = std::vector<std::shared_ptr<Handler>, RecyclingAllocator<std::shared_ptr<Handler>>>;
 
     void Add(std::shared_ptr<Handler> handler);
     void RemoveLast(const HandlerKey& key);
@@ -96,7 +98,7 @@ public:
     Subscription Add(T* object, Method method) {
         // The method is called through the key, since a callback that held it would be too big to keep
         // without an allocation of its own.
-        auto entry = std::make_shared<Entry>(Entry{
+        auto entry = Keep(Entry{
             {Lifetime(object), detail::HandlerKey::Of(object, method)}, {}, object, &CallMethod<T, Method>});
         _handlers.Add(entry);
         return Subscription(entry);
@@ -126,6 +128,11 @@ private:
         void (*callMethod)(const Entry&, Args...) = nullptr;
     };
 
+    /// Most handlers are taken off soon after they are added, as a falling piece's are when it lands.
+    static std::shared_ptr<Entry> Keep(Entry entry) {
+        return std::allocate_shared<Entry>(RecyclingAllocator<Entry>(), std::move(entry));
+    }
+
     template <class T, class Method>
     static void CallMethod(const Entry& entry, Args... args) {
         Method method;
@@ -144,7 +151,7 @@ private:
     }
 
     Subscription Insert(detail::Handler handler, Callback callback) {
-        auto entry = std::make_shared<Entry>(Entry{std::move(handler), std::move(callback)});
+        auto entry = Keep(Entry{std::move(handler), std::move(callback)});
         _handlers.Add(entry);
         return Subscription(entry);
     }

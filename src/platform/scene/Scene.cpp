@@ -67,8 +67,8 @@ void Scene::Reenlist(Component& component) {
     if (_starting && index <= *_starting) ++*_starting;
 }
 
-std::vector<Component*> Scene::ActiveComponents() const {
-    std::vector<Component*> components;
+std::pmr::vector<Component*> Scene::ActiveComponents() const {
+    std::pmr::vector<Component*> components;
     for (const SceneObject* root : _roots) root->CollectComponents(components);
     std::erase_if(components,
                   [](const Component* component) { return !component->Object().IsActiveInHierarchy(); });

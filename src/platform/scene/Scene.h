@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ private:
     void Retire(SceneObject& object);
     void Enlist(Component& component);
     void Reenlist(Component& component);
-    [[nodiscard]] std::vector<Component*> ActiveComponents() const;
+    [[nodiscard]] std::pmr::vector<Component*> ActiveComponents() const;
 
     void FinishPendingLoad();
     void StartComponents();

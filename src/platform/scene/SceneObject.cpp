@@ -1,7 +1,9 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "platform/core/ShortList.h"
 #include "platform/scene/Scene.h"
 
 namespace glacet {
@@ -46,17 +48,19 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent, bool isA
 
 void SceneObject::Destroy() {
     if (_isDestroyed) return;
-    std::erase(Siblings(), this);
+    LeaveSiblings();
 
     // The whole tree is marked before any callback runs, so that none can destroy or move a part of it again.
-    std::vector<SceneObject*> tree;
-    CollectTree(tree);
-    for (SceneObject* object : tree) object->_isDestroyed = true;
+    ShortList<SceneObject*> tree;
+    CollectTree(tree.items);
+    for (SceneObject* object : tree.items) object->_isDestroyed = true;
     RefreshActivity();
-    for (Component* component : ComponentsInChildren()) {
+    ShortList<Component*> components;
+    CollectComponents(components.items);
+    for (Component* component : components.items) {
         if (component->_isAwake) component->OnDestroy();
     }
-    for (SceneObject* object : tree) {
+    for (SceneObject* object : tree.items) {
         for (const auto& component : object->_components) component->EndLifetime();
         object->EndLifetime();
         Scene::Current().Retire(*object);
@@ -76,7 +80,7 @@ void SceneObject::SetActive(bool isActive) {
 void SceneObject::SetParent(SceneObject* parent) {
     if (_isDestroyed) return;
     if (parent && parent->_isDestroyed) return Destroy();
-    std::erase(Siblings(), this);
+    LeaveSiblings();
     _parent = parent;
     Siblings().push_back(this);
     RefreshActivity();
@@ -92,11 +96,11 @@ void SceneObject::SetParentKeepingPlace(SceneObject* parent) {
 }
 
 void SceneObject::SetAsFirstSibling() {
-    if (std::erase(Siblings(), this)) Siblings().insert(Siblings().begin(), this);
+    if (LeaveSiblings()) Siblings().insert(Siblings().begin(), this);
 }
 
 void SceneObject::SetAsLastSibling() {
-    if (std::erase(Siblings(), this)) Siblings().push_back(this);
+    if (LeaveSiblings()) Siblings().push_back(this);
 }
 
 SceneObject* SceneObject::Find(std::string_view wanted) {
@@ -107,23 +111,20 @@ SceneObject* SceneObject::Find(std::string_view wanted) {
     return nullptr;
 }
 
-Rect SceneObject::LocalRect() const {
-    const bool isStretched = transform.anchorMin != transform.anchorMax;
-    return transform.RectIn(isStretched ? ParentRect() : Rect{});
-}
-
-Affine SceneObject::LocalToWorld() const {
-    const Affine own = transform.MatrixIn(ParentRect());
-    return _parent ? _parent->LocalToWorld() * own : own;
-}
-
 Vec3 SceneObject::WorldPosition() const {
-    return AtDepth(LocalToWorld().origin, transform.position.z + ParentDepth());
+    const Placement& placement = Placed();
+    return AtDepth(placement.toWorld.origin, transform.position.z + placement.parentDepth);
 }
 
 void SceneObject::SetWorldPosition(Vec3 position) {
-    const Vec2 local = _parent ? _parent->LocalToWorld().Inverse().Apply(position.XY()) : position.XY();
-    transform.position = AtDepth(local - transform.AnchorIn(ParentRect()), position.z - ParentDepth());
+    if (!_parent) {
+        transform.position = AtDepth(position.XY() - transform.AnchorIn(Rect{}), position.z);
+        return;
+    }
+    const Placement& parent = _parent->PlacedWithInverse();
+    const Vec2 local = parent.fromWorld->Apply(position.XY());
+    const float parentDepth = _parent->transform.position.z + parent.parentDepth;
+    transform.position = AtDepth(local - transform.AnchorIn(parent.rect), position.z - parentDepth);
 }
 
 Vec2 SceneObject::WorldScale() const {
@@ -139,26 +140,26 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::ActivateTogether(std::span<SceneObject* const> objects) {
-    std::vector<Component*> affected;
+    ShortList<Component*> affected;
     for (SceneObject* object : objects) {
         object->_isActiveSelf = true;
-        object->MarkActivity(affected);
+        object->MarkActivity(affected.items);
     }
-    for (Component* component : affected) component->Refresh();
+    for (Component* component : affected.items) component->Refresh();
 }
 
-std::vector<Component*> SceneObject::ComponentsInChildren() const {
-    std::vector<Component*> components;
+std::pmr::vector<Component*> SceneObject::ComponentsInChildren() const {
+    std::pmr::vector<Component*> components;
     CollectComponents(components);
     return components;
 }
 
-void SceneObject::CollectComponents(std::vector<Component*>& components) const {
+void SceneObject::CollectComponents(std::pmr::vector<Component*>& components) const {
     for (const auto& component : _components) components.push_back(component.get());
     for (const SceneObject* child : _children) child->CollectComponents(components);
 }
 
-void SceneObject::CollectTree(std::vector<SceneObject*>& tree) {
+void SceneObject::CollectTree(std::pmr::vector<SceneObject*>& tree) {
     tree.push_back(this);
     for (SceneObject* child : _children) child->CollectTree(tree);
 }
@@ -167,18 +168,54 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
     return _parent ? _parent->_children : Scene::Current()._roots;
 }
 
-float SceneObject::ParentDepth() const {
-    return _parent ? _parent->transform.position.z + _parent->ParentDepth() : 0;
+bool SceneObject::LeaveSiblings() {
+    // An object is on the list once, so the search ends there: a board's layer holds a few hundred.
+    std::vector<SceneObject*>& siblings = Siblings();
+    const auto place = std::ranges::find(siblings, this);
+    if (place == siblings.end()) return false;
+    siblings.erase(place);
+    return true;
+}
+
+const SceneObject::Placement& SceneObject::Placed() const {
+    const Placement* parent = _parent ? &_parent->Placed() : nullptr;
+    const std::uint64_t parentRevision = parent ? parent->revision : 0;
+    // Bit for bit, so that what is kept is exactly what would be worked out again; floats alone leave no
+    // padding to compare.
+    static_assert(sizeof(Transform) == 14 * sizeof(float));
+    if (_placement.revision != 0 && _placement.parentRevision == parentRevision &&
+        std::memcmp(&_placement.seen, &transform, sizeof transform) == 0) {
+        return _placement;
+    }
+
+    static std::uint64_t lastRevision = 0;
+    const Rect parentRect = parent ? parent->rect : Rect{};
+    const bool isStretched = transform.anchorMin != transform.anchorMax;
+    const Affine own = transform.MatrixIn(parentRect);
+    _placement.seen = transform;
+    _placement.revision = ++lastRevision;
+    _placement.parentRevision = parentRevision;
+    _placement.rect = transform.RectIn(isStretched ? parentRect : Rect{});
+    _placement.toWorld = parent ? parent->toWorld * own : own;
+    _placement.fromWorld.reset();
+    _placement.parentDepth = parent ? _parent->transform.position.z + parent->parentDepth : 0;
+    return _placement;
+}
+
+const SceneObject::Placement& SceneObject::PlacedWithInverse() const {
+    const Placement& placement = Placed();
+    if (!placement.fromWorld) _placement.fromWorld = placement.toWorld.Inverse();
+    return _placement;
 }
 
 // The flags of the whole tree change before any component hears of it, so each finds the others in place.
 void SceneObject::RefreshActivity() {
-    std::vector<Component*> affected;
-    MarkActivity(affected);
-    for (Component* component : affected) component->Refresh();
+    ShortList<Component*> affected;
+    MarkActivity(affected.items);
+    for (Component* component : affected.items) component->Refresh();
 }
 
-void SceneObject::MarkActivity(std::vector<Component*>& affected) {
+void SceneObject::MarkActivity(std::pmr::vector<Component*>& affected) {
     const bool isActive = _isActiveSelf && !_isDestroyed && (!_parent || _parent->_isActiveInHierarchy);
     if (std::exchange(_isActiveInHierarchy, isActive) == isActive) return;
     for (const auto& component : _components) affected.push_back(component.get());

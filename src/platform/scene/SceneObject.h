@@ -5,7 +5,10 @@
 /// World positions are pixels of the game's screen, from its lower left corner.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,9 +74,9 @@ public:
     /// This object or the first one below it with that name, active or not.
     [[nodiscard]] SceneObject* Find(std::string_view wanted);
 
-    [[nodiscard]] Rect LocalRect() const;
+    [[nodiscard]] Rect LocalRect() const { return Placed().rect; }
     [[nodiscard]] Rect WorldRect() const { return LocalToWorld().Apply(LocalRect()); }
-    [[nodiscard]] Affine LocalToWorld() const;
+    [[nodiscard]] Affine LocalToWorld() const { return Placed().toWorld; }
     [[nodiscard]] Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 position);
     [[nodiscard]] Vec2 WorldScale() const;
@@ -128,18 +131,38 @@ public:
 private:
     friend class Scene;
 
-    [[nodiscard]] std::vector<Component*> ComponentsInChildren() const;
-    void CollectComponents(std::vector<Component*>& components) const;
-    void CollectTree(std::vector<SceneObject*>& tree);
+    /// Where the object is in the world, with the transform that it was worked out from. Code writes
+    /// transforms directly, so each ask compares every transform on the way up with the one seen, and works
+    /// out again only from the highest that differs: most objects stand still while a few move.
+    struct Placement {
+        Transform seen;
+        /// Tells one working-out from every other in the process, so that a child sees when its parent, or
+        /// which object is its parent, has changed. None is 0.
+        std::uint64_t revision = 0;
+        std::uint64_t parentRevision = 0;
+        Rect rect;
+        Affine toWorld;
+        /// Worked out when first asked: children that are moved in the world need it at every step.
+        std::optional<Affine> fromWorld;
+        /// The depth of the parent's pivot in the world.
+        float parentDepth = 0;
+    };
+
+    [[nodiscard]] std::pmr::vector<Component*> ComponentsInChildren() const;
+    void CollectComponents(std::pmr::vector<Component*>& components) const;
+    void CollectTree(std::pmr::vector<SceneObject*>& tree);
     [[nodiscard]] std::vector<SceneObject*>& Siblings() const;
-    [[nodiscard]] Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
-    [[nodiscard]] float ParentDepth() const;
+    /// Whether it was there.
+    bool LeaveSiblings();
+    [[nodiscard]] const Placement& Placed() const;
+    [[nodiscard]] const Placement& PlacedWithInverse() const;
     void RefreshActivity();
-    void MarkActivity(std::vector<Component*>& affected);
+    void MarkActivity(std::pmr::vector<Component*>& affected);
 
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable Placement _placement;
     std::size_t _slot = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = true;

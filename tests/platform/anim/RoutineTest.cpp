@@ -41,6 +41,18 @@ TEST_F(RoutineTest, ResumesOnTheFrameThatEachWaitNames) {
     EXPECT_FALSE(handle.IsRunning());
 }
 
+TEST_F(RoutineTest, EachWaitIsMetAfterOthersOfItsKindWereStoppedOrEnded) {
+    for (const Wait wait : {FixedStep(), EndOfFrame(), Seconds(0.1), RealSeconds(0.1)}) {
+        Every(this, wait, [] { ADD_FAILURE(); }).Stop();
+        After(this, wait, [] {});
+    }
+    RunFor(0.2);
+    StartRoutine(this, Outer());
+    RunFor(1);
+
+    EXPECT_THAT(frames, ElementsAre(12, 42, 43, 43, 44));
+}
+
 TEST_F(RoutineTest, OnlyRealTimeRunsWhileTheTimeScaleIsZero) {
     Clock::Current().timeScale = 0;
     After(this, Seconds(0.1), [] { ADD_FAILURE(); });

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "platform/anim/Tween.h"
@@ -138,6 +141,71 @@ TEST_F(SceneTest, ThePoolReusesWhatCameBackUnlessItWasDestroyed) {
     EXPECT_EQ(pool.Rent(nullptr), kept);
     EXPECT_TRUE(kept->IsActiveSelf());
     EXPECT_NE(pool.Rent(nullptr), kept);
+}
+
+// The place of an object in the world is kept between asks, while code writes transforms directly.
+TEST_F(SceneTest, AnObjectsPlaceInTheWorldFollowsEveryChangeAboveIt) {
+    struct Objects {
+        SceneObject* outer = nullptr;
+        SceneObject* panel = nullptr;
+        SceneObject* leaf = nullptr;
+    };
+    const struct {
+        std::string_view change;
+        std::function<void(const Objects&)> make;
+        Vec3 leaf;
+    } cases[] = {
+        {"none", [](const Objects&) {}, {210, 100, 3}},
+        {"outer moved", [](const Objects& all) { all.outer->transform.position.x = 0; }, {110, 100, 3}},
+        {"outer widened", [](const Objects& all) { all.outer->transform.sizeDelta.x = 400; }, {310, 100, 3}},
+        {"outer scaled",
+         [](const Objects& all) {
+             all.outer->transform.scale = {2, 2};
+         },
+         {320, 150, 3}},
+        {"outer turned", [](const Objects& all) { all.outer->transform.rotation = 90; }, {50, 160, 3}},
+        {"panel deeper", [](const Objects& all) { all.panel->transform.position.z = 5; }, {210, 100, 8}},
+        {"panel anchored",
+         [](const Objects& all) {
+             all.panel->transform.anchorMax = {0.5f, 0.5f};
+         },
+         {110, 50, 3}},
+        {"leaf moved up", [](const Objects& all) { all.leaf->SetParent(all.outer); }, {200, 100, 3}},
+        {"leaf placed after outer moved",
+         [](const Objects& all) {
+             all.leaf->SetWorldPosition({0, 0, 3});
+             all.outer->transform.position.y = 0;
+             all.leaf->SetWorldPosition({210, 100, 3});
+         },
+         {210, 100, 3}},
+    };
+    // A box of 200 by 100, a panel that fills it, 10 to the right, and a leaf at the panel's upper right
+    // corner.
+    const auto build = [] {
+        Objects all{SceneObject::Create("outer")};
+        all.outer->transform.position = {100, 50, 1};
+        all.outer->transform.sizeDelta = {200, 100};
+        all.panel = SceneObject::Create("panel", all.outer);
+        all.panel->transform.anchorMin = {0, 0};
+        all.panel->transform.anchorMax = {1, 1};
+        all.panel->transform.position.x = 10;
+        all.leaf = SceneObject::Create("leaf", all.panel);
+        all.leaf->transform.anchorMin = all.leaf->transform.anchorMax = {1, 1};
+        all.leaf->transform.position.z = 2;
+        return all;
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.change);
+        const Objects all = build();
+        EXPECT_EQ(all.leaf->WorldPosition(), (Vec3{210, 100, 3}));
+
+        each.make(all);
+        const Vec3 leaf = all.leaf->WorldPosition();
+        EXPECT_NEAR(leaf.x, each.leaf.x, 1e-3);
+        EXPECT_NEAR(leaf.y, each.leaf.y, 1e-3);
+        EXPECT_EQ(leaf.z, each.leaf.z);
+        all.outer->Destroy();
+    }
 }
 
 TEST_F(SceneTest, ANewRuntimeStartsFromTheSameValuesAndNumbers) {
