@@ -1,6 +1,9 @@
 #include "platform/render/Bitmap.h"
 
 #include <memory>
+#include <span>
+
+#include <sys/mman.h>
 
 #include "platform/render/ImageFile.h"
 #include "platform/render/PixelMath.h"
@@ -48,11 +51,66 @@ std::uint64_t DeclaredPixels(std::string_view bytes) {
     return bytes.starts_with(kJpegSignature) ? DeclaredPixelsOfJpeg(bytes) : 0;
 }
 
+/// Memory of a mapping of its own, which goes back to the system when it is let go, whatever the heap would
+/// have kept. Zeroed: transparent. Null if there is no memory.
+std::shared_ptr<Pixel> PixelPages(std::size_t count) {
+    const std::size_t length = count * sizeof(Pixel);
+    void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return nullptr;
+    return {static_cast<Pixel*>(pages), [length](Pixel* pixels) { munmap(pixels, length); }};
+}
+
+bool IsSizeAllowed(std::string_view bytes) {
+    const std::uint64_t declared = DeclaredPixels(bytes);
+    return declared != 0 && declared <= kMaxPixels;
+}
+
+/// Premultiplies the pixels in place. Whether all are opaque.
+bool Premultiply(std::span<Pixel> pixels) {
+    bool isOpaque = true;
+    for (Pixel& pixel : pixels) {
+        if (pixel >= kOpaqueBlack) continue;
+        pixel = PremultipliedPixel(pixel);
+        isOpaque = false;
+    }
+    return isOpaque;
+}
+
+/// Writes the rows to a file of no name as they are decoded, a few at a time.
+class RowsToFile final : public ImageRows {
+public:
+    explicit RowsToFile(const std::filesystem::path& folder) : file(folder) {}
+
+    bool Begin(int columns, int rows) override {
+        width = columns;
+        height = rows;
+        return file.IsWritable();
+    }
+    bool Take(std::span<const std::uint32_t> row) override {
+        const auto start = static_cast<std::ptrdiff_t>(rowsHeld.size());
+        rowsHeld.insert(rowsHeld.end(), row.begin(), row.end());
+        isOpaque &= Premultiply(std::span(rowsHeld).subspan(start));
+        return rowsHeld.size() < kPixelsAWrite || Flush();
+    }
+    bool Flush() {
+        const bool isWritten = file.Write(std::as_bytes(std::span(rowsHeld)));
+        rowsHeld.clear();
+        return isWritten;
+    }
+
+    /// A quarter of a megabyte.
+    static constexpr std::size_t kPixelsAWrite = 1 << 16;
+    UnnamedFile file;
+    std::vector<Pixel> rowsHeld;
+    int width = 0;
+    int height = 0;
+    bool isOpaque = true;
+};
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const std::uint64_t declared = DeclaredPixels(bytes);
-    if (declared == 0 || declared > kMaxPixels) return std::nullopt;
+    if (!IsSizeAllowed(bytes)) return std::nullopt;
     auto decoded = DecodeImage(bytes);
     if (!decoded) return std::nullopt;
 
@@ -60,13 +118,29 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     bitmap.width = decoded->width;
     bitmap.height = decoded->height;
     bitmap.pixels = std::move(decoded->pixels);
-    bitmap.isOpaque = true;
-    for (Pixel& pixel : bitmap.pixels) {
-        if (pixel >= kOpaqueBlack) continue;
-        pixel = PremultipliedPixel(pixel);
-        bitmap.isOpaque = false;
-    }
+    bitmap.isOpaque = Premultiply(bitmap.pixels);
     return bitmap;
+}
+
+// A file that turns out to be damaged is not decoded again; one that cannot be decoded by rows, or whose
+// file could not be written, is decoded whole.
+std::optional<Bitmap> Bitmap::DecodeMapped(std::string_view bytes, const std::filesystem::path& folder) {
+    if (!IsSizeAllowed(bytes)) return std::nullopt;
+    RowsToFile rows(folder);
+    const RowDecoding decoding = DecodeImageRows(bytes, rows);
+    const bool isWritten = rows.file.IsWritable() && rows.Flush();
+    if (decoding == RowDecoding::Done && isWritten) {
+        if (auto file = rows.file.Map()) {
+            Bitmap view = View(std::move(file), 0, rows.width, rows.height);
+            view.isOpaque = rows.isOpaque;
+            return view;
+        }
+    }
+    if (decoding == RowDecoding::Failed && isWritten) return std::nullopt;
+    auto bitmap = Decode(bytes);
+    if (!bitmap) return std::nullopt;
+    auto mapped = bitmap->Mapped(folder);
+    return mapped ? std::move(mapped) : std::move(bitmap);
 }
 
 Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {
@@ -74,9 +148,69 @@ Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int 
     view.width = columns;
     view.height = rows;
     view._viewed = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+    view._stride = columns;
     view._viewedAt = at;
     view._file = std::move(file);
     return view;
+}
+
+Bitmap Bitmap::Part(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {
+    Bitmap part = View(std::move(file), at, columns, rows);
+    part._viewed = nullptr;
+    part._isPart = true;
+    return part;
+}
+
+std::optional<Bitmap> Bitmap::AsPart() const {
+    const std::size_t length =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
+    if (!_file || _isPart || _viewedAt != 0 || _file->Bytes().size() != length) {
+        return std::nullopt;
+    }
+    Bitmap part = Part(_file, 0, width, height);
+    part.isOpaque = isOpaque;
+    return part;
+}
+
+// Whole rows are drawn from the mapping itself, whose pages the page cache gives at once, and the pages of
+// the other rows go back. Of a narrower part, such as the middle of a wide picture on a narrow screen, only
+// its own columns are copied, row by row, so that the rest never takes memory.
+bool Bitmap::ReadPart(const PixelRect& area) const {
+    if (!_isPart) return true;
+    const PixelRect part = area.Within(Area());
+    const bool isWholeRows = !part.IsEmpty() && part.left == 0 && part.right == width;
+    const auto rowOf = [this](int y) {
+        return (_viewedAt + static_cast<std::size_t>(y) * width) * sizeof(Pixel);
+    };
+    _file->Release(rowOf(0), rowOf(isWholeRows ? part.top : 0) - rowOf(0));
+    _file->Release(rowOf(isWholeRows ? part.bottom : 0),
+                   rowOf(height) - rowOf(isWholeRows ? part.bottom : 0));
+    _viewed = nullptr;
+    _partPixels.reset();
+    _partRead = part.IsEmpty() ? PixelRect{} : part;
+    _stride = width;
+    if (part.IsEmpty()) return true;
+    if (isWholeRows) {
+        _viewed = reinterpret_cast<const Pixel*>(_file->Bytes().data()) + _viewedAt;
+        return true;
+    }
+    const auto columns = static_cast<std::size_t>(part.Width());
+    const auto rows = static_cast<std::size_t>(part.Height());
+    _partPixels = PixelPages(columns * rows);
+    if (!_partPixels) {
+        _partRead = {};
+        return false;
+    }
+    const std::span<Pixel> memory(_partPixels.get(), columns * rows);
+    bool isRead = true;
+    for (std::size_t row = 0; row < rows && isRead; ++row) {
+        isRead = _file->Copy(rowOf(part.top + static_cast<int>(row)) + part.left * sizeof(Pixel),
+                             std::as_writable_bytes(memory.subspan(row * columns, columns)));
+    }
+    // Row `part.top` begins `part.left` pixels before the memory: only the part's own columns are there.
+    _stride = static_cast<std::ptrdiff_t>(columns);
+    _viewed = _partPixels.get() - (part.top * _stride + part.left);
+    return isRead;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
@@ -95,6 +229,10 @@ std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& folder) const 
 }
 
 void Bitmap::ReleasePages() const {
+    if (_isPart) {
+        ReadPart({});
+        return;
+    }
     const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (_file) _file->Release(_viewedAt * sizeof(Pixel), length * sizeof(Pixel));
 }

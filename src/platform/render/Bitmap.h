@@ -57,6 +57,10 @@ struct Bitmap {
 
     /// `columns` by `rows` pixels of the file from pixel `at` on, which the caller has seen that it holds.
     static Bitmap View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows);
+    /// The same pixels, of which only the part last read by `ReadPart` is in memory, and only that part
+    /// may be read: for a large picture of which a frame draws or repaints only some, so that the rest of
+    /// it costs no memory.
+    static Bitmap Part(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows);
 
     /// Each takes a PNG or JPEG, and gives nothing for anything else or for a picture of absurd size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
@@ -64,8 +68,22 @@ struct Bitmap {
     /// The same pixels in a file of no name in `folder`, mapped rather than held, so that they take memory
     /// only while they are read. Nothing if the folder cannot hold one.
     [[nodiscard]] std::optional<Bitmap> Mapped(const std::filesystem::path& folder) const;
-    /// Gives a view's pages back to the system, which reads them again when they are next touched.
+    /// `Decode(bytes)->Mapped(folder)`, but decoded a few rows at a time straight into the file where it
+    /// can be, so that the whole picture is never in memory. Where the folder cannot hold a file, the
+    /// pixels stay in memory.
+    static std::optional<Bitmap> DecodeMapped(std::string_view bytes, const std::filesystem::path& folder);
+    /// Gives a view's pages back to the system, which reads them again when they are next touched, and
+    /// all of a part's memory.
     void ReleasePages() const;
+
+    [[nodiscard]] bool IsPart() const { return _isPart; }
+    /// A view of a whole file as a part of the same file; nothing for anything else.
+    [[nodiscard]] std::optional<Bitmap> AsPart() const;
+    /// What of a part is in memory; empty for anything else.
+    [[nodiscard]] const PixelRect& PartRead() const { return _partRead; }
+    /// Has `area` of a part in memory in place of what was. False if the file cannot be read, in which case
+    /// what it could not read is transparent.
+    bool ReadPart(const PixelRect& area) const;
     /// As an opaque PNG.
     [[nodiscard]] bool Save(const std::filesystem::path& file) const;
 
@@ -74,7 +92,8 @@ struct Bitmap {
 
     [[nodiscard]] PixelRect Area() const { return {0, 0, width, height}; }
     [[nodiscard]] const Pixel* Row(int y) const {
-        return (_viewed ? _viewed : pixels.data()) + static_cast<std::ptrdiff_t>(y) * width;
+        return _viewed ? _viewed + static_cast<std::ptrdiff_t>(y) * _stride
+                       : pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
     }
     /// Only for a bitmap that owns its pixels.
     [[nodiscard]] Surface AsSurface() { return {pixels.data(), width, height, width}; }
@@ -86,9 +105,15 @@ struct Bitmap {
     bool isOpaque = false;
 
 private:
-    const Pixel* _viewed = nullptr;
+    /// Where a view's or a part's row 0 would begin, and the pixels from one row to the next. For a part,
+    /// only the columns of `_partRead` of each row are there.
+    mutable const Pixel* _viewed = nullptr;
+    mutable std::ptrdiff_t _stride = 0;
     std::size_t _viewedAt = 0;
     std::shared_ptr<const MappedFile> _file;
+    bool _isPart = false;
+    mutable PixelRect _partRead;
+    mutable std::shared_ptr<Pixel> _partPixels;
 };
 
 }  // namespace glacet

@@ -20,6 +20,25 @@ struct DecodedImage {
 
 /// Nothing for a file that is neither, or that is damaged. The caller checks the declared size first.
 std::optional<DecodedImage> DecodeImage(std::string_view bytes);
+
+/// Takes a picture as it is decoded: its size, then its rows, top first, as `DecodeImage` gives them.
+/// Either may refuse, which ends the decoding.
+class ImageRows {
+public:
+    virtual bool Begin(int width, int height) = 0;
+    virtual bool Take(std::span<const std::uint32_t> row) = 0;
+
+protected:
+    ~ImageRows() = default;
+};
+
+enum class RowDecoding { Done, Failed, NotByRows };
+
+/// Decodes a row at a time, so that the whole picture is never in memory at once: a JPEG, or a PNG whose
+/// rows are its pixels as they stand (8 bits a channel, colour, not interlaced, with no transparent colour
+/// or colour space of its own). `NotByRows` for any other, which `DecodeImage` reads whole. The caller
+/// checks the declared size first.
+RowDecoding DecodeImageRows(std::string_view bytes, ImageRows& rows);
 /// Opaque, from 0xXXRRGGBB pixels `stride` apart from row to row.
 bool SavePng(const std::filesystem::path& file, int width, int height, int stride,
              std::span<const std::uint32_t> pixels);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/render/PreparedPictures.h"
@@ -17,11 +18,63 @@ constexpr std::size_t kSheetBudget = 6 << 20;
 /// A dozen pictures, which are read back rather than decoded again when the player returns to them.
 constexpr std::size_t kMovedBudget = 48 << 20;
 constexpr std::int64_t kFramesKept = 60;
+/// A picture of its own larger than this, such as the title's, is read in parts; smaller ones are mapped.
+constexpr std::size_t kSmallestPart = 1 << 20;
 
 /// How far a rendered text may be stretched while it moves, and once it rests.
 constexpr float kMinMovingStretch = 0.6f;
 constexpr float kMaxMovingStretch = 1.4f;
 constexpr float kRestingTolerance = 0.0005f;
+
+std::int64_t AreaOf(const PixelRect& rect) {
+    return rect.IsEmpty() ? 0 : std::int64_t{rect.Width()} * rect.Height();
+}
+
+PixelRect Union(const PixelRect& one, const PixelRect& other) {
+    if (one.IsEmpty()) return other;
+    if (other.IsEmpty()) return one;
+    return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
+            std::max(one.bottom, other.bottom)};
+}
+
+/// The source pixels, from `start` to `end`, that the surface's pixels from `first` to `last` sample along
+/// one axis of an upright picture, with a couple to spare each way for the filter's neighbours and for
+/// rounding. All of them where the ends of a nine-slice keep their size.
+std::pair<int, int> SourceSpan(const Stretch& stretch, float origin, float direction, int first, int last,
+                               int start, int end) {
+    constexpr int kSpare = 2;
+    if (stretch.head + stretch.tail > 0 || !(stretch.length > 0)) return {start, end};
+    const float rate = static_cast<float>(end - start) / stretch.length;
+    const float one = (static_cast<float>(first) - origin) * direction * rate;
+    const float other = (static_cast<float>(last) - origin) * direction * rate;
+    const float low = std::floor(std::min(one, other)) - kSpare;
+    const float high = std::ceil(std::max(one, other)) + kSpare;
+    const auto within = [&](float place) {
+        return static_cast<int>(std::clamp(place + static_cast<float>(start), static_cast<float>(start),
+                                           static_cast<float>(end)));
+    };
+    return {within(low), within(high)};
+}
+
+/// What painting `area` of the surface reads of the command's picture.
+PixelRect SourceRead(const DrawCommand& command, const PixelRect& area) {
+    const PixelRect& source = command.source;
+    if (!command.IsUpright()) return source;
+    const Affine& place = command.toSurface;
+    const auto [left, right] = SourceSpan(command.across, place.origin.x, place.xAxis.x, area.left,
+                                          area.right, source.left, source.right);
+    const auto [top, bottom] = SourceSpan(command.down, place.origin.y, place.yAxis.y, area.top, area.bottom,
+                                          source.top, source.bottom);
+    return {left, top, right, bottom};
+}
+
+/// A large picture that lies whole in a file is drawn as a part of it (`Bitmap::Part`).
+PictureCache::BitmapRef AsPart(PictureCache::BitmapRef bitmap) {
+    const auto bytes = static_cast<std::size_t>(AreaOf(bitmap->Area())) * sizeof(Pixel);
+    if (bytes < kSmallestPart) return bitmap;
+    auto part = bitmap->AsPart();
+    return part ? std::make_shared<const Bitmap>(std::move(*part)) : bitmap;
+}
 
 }  // namespace
 
@@ -31,7 +84,10 @@ PictureCache::Pixels PictureCache::PixelsOf(const Sprite& sprite) {
             const int padding = sprite.ready->padding;
             const PixelRect area{padding, padding, padding + sprite.area.Width(),
                                  padding + sprite.area.Height()};
-            if (auto view = View(file, sprite.readyAt, area.right + padding, area.bottom + padding)) {
+            const auto length = static_cast<std::size_t>(AreaOf(area));
+            const bool isPart =
+                padding == 0 && sprite.ready->length == length && length * sizeof(Pixel) >= kSmallestPart;
+            if (auto view = View(file, sprite.readyAt, area.right + padding, area.bottom + padding, isPart)) {
                 return {std::move(view), area};
             }
         }
@@ -50,16 +106,52 @@ const std::shared_ptr<const MappedFile>& PictureCache::Mapped(const ReadyPixels&
 }
 
 PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFile>& file, std::size_t at,
-                                           int width, int height) {
+                                           int width, int height, bool isPart) {
     const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (width <= 0 || height <= 0 || (at + length) * sizeof(Pixel) > file->Bytes().size()) return nullptr;
     const auto [entry, isNew] = _views.try_emplace({file, at});
     ViewEntry& view = entry->second;
     view.lastUse = _frame;
     if (isNew) {
-        view.bitmap = std::make_shared<const Bitmap>(Bitmap::View(file, at, width, height));
+        view.bitmap = std::make_shared<const Bitmap>(isPart ? Bitmap::Part(file, at, width, height)
+                                                            : Bitmap::View(file, at, width, height));
     }
     return view.bitmap;
+}
+
+// A part that has to be read again for more frame after frame, as a picture that scrolls or a popup that
+// swells over it does, is read as far as it is shown until it comes to rest, so that it is not read again
+// for every frame.
+void PictureCache::ReadShown(const DrawList& commands, std::span<const PixelRect> regions) {
+    for (const DrawCommand& command : commands) {
+        if (!command.bitmap || !command.bitmap->IsPart()) continue;
+        PartEntry& part = _parts[command.bitmap.get()];
+        if (part.bitmap.expired()) part = {.bitmap = command.bitmap, .lastRead = _frame};
+        part.shown = Union(part.shown, SourceRead(command, command.bounds));
+        for (const PixelRect& region : regions) {
+            const PixelRect area = command.bounds.Within(region);
+            if (!area.IsEmpty()) part.need = Union(part.need, SourceRead(command, area));
+        }
+    }
+    std::erase_if(_parts, [](const auto& item) { return item.second.bitmap.expired(); });
+    for (auto& [bitmap, part] : _parts) {
+        PixelRect need = std::exchange(part.need, {});
+        const PixelRect shown = std::exchange(part.shown, {});
+        // Where the picture is shown as wide as it is, whole rows cost no copy.
+        if (!need.IsEmpty() && shown.left == 0 && shown.right == bitmap->width)
+            need = {0, need.top, shown.right, need.bottom};
+        const PixelRect& held = bitmap->PartRead();
+        if (need.IsEmpty()) {
+            if (_frame - part.lastRead > kFramesKept && !held.IsEmpty()) bitmap->ReleasePages();
+            continue;
+        }
+        part.lastRead = _frame;
+        const bool isHeld = held.Contains(need);
+        if (isHeld && AreaOf(held) <= 2 * AreaOf(need)) continue;
+        const bool isMoving = !isHeld && part.lastReadAgain == _frame - 1;
+        if (!isHeld) part.lastReadAgain = _frame;
+        if (!bitmap->ReadPart(isMoving ? shown : need)) LogError("A picture cannot be read back");
+    }
 }
 
 PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
@@ -73,7 +165,7 @@ PictureCache::BitmapRef PictureCache::Sheet(const std::string& file) {
             _decoding.erase(decoding);
             entry->second.isKept = true;
         } else if (BitmapRef prepared = PreparedPicture(file)) {
-            entry->second.bitmap = std::move(prepared);
+            entry->second.bitmap = AsPart(std::move(prepared));
         } else {
             bitmap = Bitmap::Load(file);
         }
@@ -100,9 +192,15 @@ void PictureCache::Prefetch(const std::vector<AtlasPage>& pages) {
     }
 }
 
+// A part, or a whole picture in a file, is read whole to be halved and let go of at once: the halved copy
+// is what is drawn.
 PictureCache::BitmapRef PictureCache::Halved(const BitmapRef& bitmap, const PixelRect& area) {
     HalvedEntry& entry = _halves[{bitmap.get(), area}];
-    if (entry.original.expired()) entry = {bitmap, std::make_shared<const Bitmap>(bitmap->Halved(area))};
+    if (entry.original.expired()) {
+        if (bitmap->IsPart() && !bitmap->ReadPart(area)) LogError("A picture's ready pixels cannot be read");
+        entry = {bitmap, std::make_shared<const Bitmap>(bitmap->Halved(area))};
+        if (bitmap->IsPart() || area == bitmap->Area()) bitmap->ReleasePages();
+    }
     entry.lastUse = _frame;
     return entry.bitmap;
 }
@@ -176,7 +274,7 @@ void PictureCache::TrimSheets() {
     }
     if (held > kSheetBudget && oldestHeld != _sheets.end()) {
         if (auto copy = oldestHeld->second.bitmap->Mapped(Files::DataDir())) {
-            oldestHeld->second.bitmap = std::make_shared<const Bitmap>(std::move(*copy));
+            oldestHeld->second.bitmap = AsPart(std::make_shared<const Bitmap>(std::move(*copy)));
         } else {
             _sheets.erase(oldestHeld);
         }

@@ -9,10 +9,12 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/DrawCommand.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextRaster.h"
 
@@ -30,8 +32,13 @@ public:
     };
 
     /// What a sprite of a sheet is drawn from, and where in it: its ready pixels, or else its decoded sheet.
-    /// A null bitmap if neither can be read.
+    /// A null bitmap if neither can be read. A large picture with ready pixels of its own, or a sheet kept
+    /// in a file, is a part (`Bitmap::Part`), which `ReadShown` fills before it is painted.
     Pixels PixelsOf(const Sprite& sprite);
+    /// Has in memory what painting `regions` with `commands` reads of each part, and lets go of what no
+    /// frame has needed for a while. A part holds no more than about twice what it last needed, so that
+    /// while a small light pulses over a large picture, only the light's share of it stays.
+    void ReadShown(const DrawList& commands, std::span<const PixelRect> regions);
     /// Null for a file that cannot be read, which is logged once.
     BitmapRef Sheet(const std::string& file);
     /// Has these pages read from the disk in the background, or, where they have no ready pixels, starts
@@ -56,6 +63,16 @@ private:
         std::int64_t lastUse = 0;
     };
 
+    struct PartEntry {
+        std::weak_ptr<const Bitmap> bitmap;
+        /// The last frame that painted from it, and the last that had to read it again.
+        std::int64_t lastRead = 0;
+        std::int64_t lastReadAgain = -2;
+        /// What this frame paints from it, and what it shows of it.
+        PixelRect need;
+        PixelRect shown;
+    };
+
     struct HalvedEntry {
         std::weak_ptr<const Bitmap> original;
         BitmapRef bitmap;
@@ -78,7 +95,8 @@ private:
 
     /// Null for a file that cannot be mapped, which is logged once.
     const std::shared_ptr<const MappedFile>& Mapped(const ReadyPixels& ready);
-    BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height);
+    BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height,
+                   bool isPart);
     void TrimSheets();
     void ReleaseViews();
     void ReleasePagesNotDrawnYet();
@@ -88,6 +106,7 @@ private:
     std::unordered_map<std::string, SheetEntry> _sheets;
     std::unordered_map<std::string, std::future<std::optional<Bitmap>>> _decoding;
     std::map<std::pair<const Bitmap*, PixelRect>, HalvedEntry> _halves;
+    std::unordered_map<const Bitmap*, PartEntry> _parts;
     std::unordered_map<const void*, TextEntry> _texts;
     std::int64_t _frame = 0;
 };

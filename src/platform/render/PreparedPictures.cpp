@@ -53,7 +53,9 @@ Routine HandOver(PictureDecoding decoding, std::function<void(std::shared_ptr<Te
 }  // namespace
 
 PictureDecoding PictureDecoding::OfBytes(std::string bytes) {
-    return PictureDecoding(DecodeOnAThread([bytes = std::move(bytes)] { return Texture::Decode(bytes); }));
+    return PictureDecoding(DecodeOnAThread([bytes = std::move(bytes), folder = Files::DataDir()] {
+        return Texture::DecodeToShowLater(bytes, folder);
+    }));
 }
 
 PictureDecoding PictureDecoding::OfFileToShowLater(std::filesystem::path file, std::filesystem::path folder) {

@@ -23,7 +23,8 @@ namespace glacet {
 class PictureDecoding {
 public:
     PictureDecoding() = default;
-    /// Each gives null, once taken, for anything that `Texture::Decode` or `Texture::Load` refuses.
+    /// Each gives null, once taken, for anything that `Texture::Decode` or `Texture::Load` refuses. These
+    /// pixels are kept in a file of no name in the data folder, as `Texture::DecodeToShowLater` keeps them.
     static PictureDecoding OfBytes(std::string bytes);
     /// A file's picture, kept in a file of no name in `folder` rather than in memory until it is drawn
     /// (`Texture::LoadToShowLater`).

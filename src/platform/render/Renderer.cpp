@@ -56,6 +56,7 @@ std::span<const PixelRect> Renderer::Render(const Surface& target) {
     const PixelRect whole{0, 0, target.width, target.height};
     state.regions =
         state.shownOn == target ? FindDamage(state.shownCommands, state.commands, whole) : std::vector{whole};
+    state.cache.ReadShown(state.commands, state.regions);
     for (const PixelRect& region : state.regions) state.compositor.Paint(state.commands, region, target);
     // A frame that paints nothing keeps what an animation that pauses will want again.
     if (!state.regions.empty()) state.compositor.EndFrame();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/storage/Files.h"
+
 namespace glacet {
 namespace {
 
@@ -29,10 +31,13 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 
 std::shared_ptr<Texture> Texture::LoadToShowLater(const std::filesystem::path& file,
                                                   const std::filesystem::path& folder) {
-    std::optional<Bitmap> bitmap = Bitmap::Load(file);
-    if (!bitmap) return nullptr;
-    std::optional<Bitmap> mapped = bitmap->Mapped(folder);
-    return std::make_shared<Texture>(std::move(mapped ? *mapped : *bitmap));
+    const auto bytes = Files::Read(file);
+    return bytes ? DecodeToShowLater(*bytes, folder) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::DecodeToShowLater(std::string_view bytes,
+                                                    const std::filesystem::path& folder) {
+    return TextureOf(Bitmap::DecodeMapped(bytes, folder));
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {

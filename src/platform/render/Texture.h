@@ -23,6 +23,8 @@ public:
     /// such file, they stay in memory.
     static std::shared_ptr<Texture> LoadToShowLater(const std::filesystem::path& file,
                                                     const std::filesystem::path& folder);
+    static std::shared_ptr<Texture> DecodeToShowLater(std::string_view bytes,
+                                                      const std::filesystem::path& folder);
     /// A black texture, to be filled by `SetPixels`.
     static std::shared_ptr<Texture> Create(int width, int height);
 

@@ -1,5 +1,8 @@
 #include "platform/storage/MappedFile.h"
 
+#include <cerrno>
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -22,17 +25,9 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
 
 std::shared_ptr<const MappedFile> MappedFile::Hold(const std::filesystem::path& folder,
                                                    std::span<const std::byte> bytes) {
-    const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) return nullptr;
-    for (std::span<const std::byte> rest = bytes; !rest.empty();) {
-        const ssize_t written = write(descriptor, rest.data(), rest.size());
-        if (written <= 0) {
-            close(descriptor);
-            return nullptr;
-        }
-        rest = rest.subspan(static_cast<std::size_t>(written));
-    }
-    return Map(descriptor, bytes.size());
+    UnnamedFile file(folder);
+    file.Write(bytes);
+    return file.Map();
 }
 
 // Takes the descriptor, which may be -1.
@@ -43,13 +38,17 @@ std::shared_ptr<const MappedFile> MappedFile::Map(int descriptor, std::size_t le
     const bool fits = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && length > 0 &&
                       static_cast<std::size_t>(status.st_size) == length;
     if (fits) mapped = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    close(descriptor);
-    if (mapped == MAP_FAILED) return nullptr;
-    return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<const std::byte*>(mapped), length));
+    if (mapped == MAP_FAILED) {
+        close(descriptor);
+        return nullptr;
+    }
+    return std::shared_ptr<const MappedFile>(
+        new MappedFile(descriptor, static_cast<const std::byte*>(mapped), length));
 }
 
 MappedFile::~MappedFile() {
     munmap(const_cast<std::byte*>(_bytes), _length);
+    close(_descriptor);
 }
 
 void MappedFile::ReadAhead() const {
@@ -63,6 +62,48 @@ void MappedFile::Release(std::size_t at, std::size_t length) const {
     const auto end = reinterpret_cast<std::uintptr_t>(_bytes) + std::min(at + length, _length);
     const std::uintptr_t first = start & ~(PageSize() - 1);
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+bool MappedFile::Copy(std::size_t at, std::span<std::byte> into) const {
+    if (at > _length || into.size() > _length - at) return false;
+    while (!into.empty()) {
+        const ssize_t read = pread(_descriptor, into.data(), into.size(), static_cast<off_t>(at));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return false;
+        into = into.subspan(static_cast<std::size_t>(read));
+        at += static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
+UnnamedFile::UnnamedFile(const std::filesystem::path& folder)
+    : _descriptor(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+
+UnnamedFile::~UnnamedFile() {
+    Close();
+}
+
+bool UnnamedFile::Write(std::span<const std::byte> bytes) {
+    while (IsWritable() && !bytes.empty()) {
+        const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            Close();
+            break;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+        _length += static_cast<std::size_t>(written);
+    }
+    return IsWritable();
+}
+
+std::shared_ptr<const MappedFile> UnnamedFile::Map() {
+    const int descriptor = std::exchange(_descriptor, -1);
+    return MappedFile::Map(descriptor, _length);
+}
+
+void UnnamedFile::Close() {
+    if (_descriptor >= 0) close(std::exchange(_descriptor, -1));
 }
 
 }  // namespace glacet

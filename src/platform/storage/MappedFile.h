@@ -29,14 +29,45 @@ public:
     void ReadAhead() const;
     /// Gives up the pages of that part, which are read again if it is touched again.
     void Release(std::size_t at, std::size_t length) const;
+    /// Copies the bytes from `at` on into `into` without touching the mapping, so that none of the file's
+    /// pages become the process's own. False if the file cannot be read there.
+    [[nodiscard]] bool Copy(std::size_t at, std::span<std::byte> into) const;
 
 private:
+    friend class UnnamedFile;
+
     static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t length);
 
-    MappedFile(const std::byte* bytes, std::size_t length) : _bytes(bytes), _length(length) {}
+    MappedFile(int descriptor, const std::byte* bytes, std::size_t length)
+        : _descriptor(descriptor), _bytes(bytes), _length(length) {}
 
+    int _descriptor;
     const std::byte* _bytes;
     std::size_t _length;
+};
+
+/// A file of no name in a folder, written a piece at a time and then mapped, so that what it holds need
+/// never be in memory all at once. It goes once it is closed or unmapped.
+class UnnamedFile {
+public:
+    explicit UnnamedFile(const std::filesystem::path& folder);
+    UnnamedFile(const UnnamedFile&) = delete;
+    UnnamedFile& operator=(const UnnamedFile&) = delete;
+    ~UnnamedFile();
+
+    /// False if the folder cannot hold one, or a write has failed.
+    [[nodiscard]] bool IsWritable() const { return _descriptor >= 0; }
+    /// False if the bytes could not all be written, and from then on.
+    bool Write(std::span<const std::byte> bytes);
+    /// All that was written, read-only; the file is closed either way. Null if a write failed or nothing
+    /// was written.
+    std::shared_ptr<const MappedFile> Map();
+
+private:
+    void Close();
+
+    int _descriptor;
+    std::size_t _length = 0;
 };
 
 }  // namespace glacet

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/device/Screen.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -250,6 +251,81 @@ TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
     }
 }
 
+// The title's picture is larger than the screen and is read in parts: whatever a frame repaints of it,
+// moved once or frame after frame, at other sizes, turned, halved or under a light that pulses, is what
+// painting all would give.
+TEST_F(Drawing, ALargePictureReadInPartsGivesTheSamePictureAsPaintingAll) {
+    BuildCanvas(R"(<Object name="Picture" size="1280 1280"><Image sprite="Title"/></Object>
+        <Object name="Star" pos="-200 300"><Image sprite="Icon_star"/></Object>
+        <Object name="Glow" scale="1.8 1.8"><Image sprite="Icon_star" blend="add"/></Object>)");
+    SceneObject& picture = Named("Picture");
+    Bitmap kept(Screen::Width(), Screen::Height());
+    Renderer renderer;
+    for (int frame = 0; frame < 48; ++frame) {
+        The<Image>("Glow").color.a = 0.5f + 0.5f * std::sin(static_cast<float>(frame) * 0.4f);
+        Named("Star").transform.position.x += 7;
+        switch (frame) {
+            case 8: picture.transform.position = {-37, 12}; break;
+            case 9:
+            case 10:
+            case 11: picture.transform.position.y += 13; break;
+            case 14: picture.transform.scale = {0.7f, 0.7f}; break;
+            case 20: picture.transform.rotation = 5; break;
+            case 26:
+                picture.transform.rotation = 0;
+                picture.transform.scale = {0.4f, 0.4f};
+                break;
+            case 32:
+                picture.transform.position = {};
+                picture.transform.scale = {1, 1};
+                break;
+            case 40: kept = Bitmap(333, 301); break;
+            default: break;
+        }
+        SCOPED_TRACE(frame);
+        ExpectSameAsPaintingAll(renderer, kept);
+    }
+}
+
+// Held here to a part of a picture that a command draws at its own size from (-500, -600) on.
+TEST_F(Drawing, APartHoldsWhatTheFrameRepaintsAndLetsGoOnceNothingDoes) {
+    PictureCache cache;
+    const SpriteRef title = RequireSprite("Title");
+    const auto [bitmap, area] = cache.PixelsOf(*title);
+    ASSERT_TRUE(bitmap && bitmap->IsPart());
+    EXPECT_TRUE(bitmap->PartRead().IsEmpty()) << "nothing is read before it is painted";
+    const float width = static_cast<float>(area.Width());
+    const DrawList commands{{.bounds = {0, 0, 300, 400},
+                             .toSurface = {{1, 0}, {0, 1}, {-500, -600}},
+                             .across = {width},
+                             .down = {static_cast<float>(area.Height())},
+                             .bitmap = bitmap,
+                             .source = area}};
+
+    const PixelRect whole = commands.front().bounds;
+    cache.ReadShown(commands, std::array{whole});
+    const PixelRect held = bitmap->PartRead();
+    EXPECT_TRUE(held.Contains({500, 600, 800, 1000}));
+    EXPECT_TRUE((PixelRect{497, 597, 803, 1003}.Contains(held)));
+    Bitmap expected = *Bitmap::Load(title->sheet);
+    for (int y : {held.top, held.bottom - 1}) {
+        EXPECT_TRUE(std::equal(expected.Row(y) + held.left, expected.Row(y) + held.right,
+                               bitmap->Row(y) + held.left));
+    }
+
+    cache.ReadShown(commands, std::array{PixelRect{10, 20, 30, 40}});
+    EXPECT_TRUE((PixelRect{505, 615, 535, 645}.Contains(bitmap->PartRead()))) << "only the light's share";
+    cache.ReadShown(commands, std::array{PixelRect{12, 20, 30, 40}});
+    EXPECT_EQ(bitmap->PartRead(), (PixelRect{508, 618, 532, 642})) << "what it holds still does";
+
+    for (int frame = 0; frame < 70; ++frame) {
+        cache.PixelsOf(*title);
+        cache.EndFrame();
+        cache.ReadShown(commands, {});
+    }
+    EXPECT_TRUE(bitmap->PartRead().IsEmpty());
+}
+
 TEST_F(Drawing, AtlasPagesReadAheadGiveTheSamePixels) {
     ASSERT_FALSE(AtlasPages().empty());
     BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
@@ -332,8 +408,59 @@ TEST_F(Drawing, APictureToShowLaterIsMappedFromAFileThatLeavesNoTrace) {
     EXPECT_TRUE(CaptureScreen().pixels == expected.pixels);
     EXPECT_EQ(later->Pixels()->isOpaque, Texture::Load(file)->Pixels()->isOpaque);
 
+    const auto downloaded = PictureDecoding::OfBytes(*Files::Read(file)).Get();
+    ASSERT_TRUE(downloaded);
+    EXPECT_TRUE(downloaded->Pixels()->pixels.empty()) << "a download is kept in a file of no name too";
+    const auto decoded = Texture::Load(file);
+    const std::vector<Pixel>& pixels = decoded->Pixels()->pixels;
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), downloaded->Pixels()->Row(0)));
+
     ASSERT_TRUE(Files::Write(file, "<html>"));
     EXPECT_EQ(Texture::LoadToShowLater(file, folder), nullptr);
+}
+
+// The game's own pictures are decoded a few rows at a time straight into the file; others are decoded whole
+// first. Either way the pixels are those of a picture decoded whole, and in a file unless none can be made.
+TEST_F(Drawing, APictureDecodedIntoAFileHasThePixelsOfOneDecodedWhole) {
+    const auto art = DefaultAssetsDir() / "art";
+    const struct {
+        const char* kind;
+        std::string bytes;
+    } cases[] = {
+        {"opaque", *Files::Read(art / "picture-Bg_Stage001.png")},
+        {"with alpha", *Files::Read(art / "picture-MapOil.png")},
+        {"grey with alpha",
+         std::string(
+             "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00"
+             "\x00\x02\x08\x04\x00\x00\x00\x37\x7d\xae\x91\x00\x00\x00\x16\x49\x44\x41\x54\x78\x9c"
+             "\x63\xe0\xfa\xdf\xd0\xf0\x8b\x81\x81\xc1\xe1\xc4\xff\x28\x39\x00\x27\xfd\x05\x83\xaf\xcc"
+             "\x84\x46\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+             79)},
+        {"with a transparent colour",
+         std::string(
+             "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00"
+             "\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x06\x74\x52\x4e\x53\x00\x01"
+             "\x00\x02\x00\x03\xc9\x4b\xab\xf5\x00\x00\x00\x14\x49\x44\x41\x54\x78\x9c\x63\x60\x64\x62"
+             "\xe6\xe4\xe4\x64\x00\x52\x27\x52\x8c\x00\x04\xb5\x01\x86\xf0\x10\x35\x02\x00\x00\x00\x00"
+             "\x49\x45\x4e\x44\xae\x42\x60\x82",
+             95)},
+    };
+    const auto noFolder = dataFolder.Path() / "none";
+    for (const auto& [kind, bytes] : cases) {
+        SCOPED_TRACE(kind);
+        const auto whole = Bitmap::Decode(bytes);
+        ASSERT_TRUE(whole);
+        for (const auto& folder : {dataFolder.Path(), noFolder}) {
+            const auto mapped = Bitmap::DecodeMapped(bytes, folder);
+            ASSERT_TRUE(mapped);
+            EXPECT_EQ(mapped->pixels.empty(), folder == dataFolder.Path()) << "in a file if it can be";
+            ASSERT_EQ(std::pair(mapped->width, mapped->height), std::pair(whole->width, whole->height));
+            EXPECT_EQ(mapped->isOpaque, whole->isOpaque);
+            EXPECT_TRUE(std::equal(whole->pixels.begin(), whole->pixels.end(), mapped->Row(0)));
+        }
+        EXPECT_FALSE(Bitmap::DecodeMapped(bytes.substr(0, bytes.size() / 2), dataFolder.Path()));
+    }
+    EXPECT_FALSE(Bitmap::DecodeMapped("<html>", dataFolder.Path()));
 }
 
 TEST_F(Drawing, APreparedSheetIsDecodedOnlyWhereSomethingDrawsAndStaysWhileAnyoneWantsIt) {
