@@ -16,6 +16,7 @@
 #include "platform/anim/Routine.h"
 #include "platform/core/Log.h"
 #include "platform/inject/Container.h"
+#include "platform/net/HttpSession.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
@@ -87,6 +88,8 @@ App::App(const AppOptions& options)
         throw StartError(fmt::format("there is no scene {}", scene));
     }
 
+    // So that the first request does not wait while the HTTP module and its TLS library start.
+    HttpSession::LoadAhead();
     Container& container = Container::Current();
     RegisterAllComponents();
     StartStandInBackend(container);

@@ -1,6 +1,7 @@
 #include "platform/net/HttpSession.h"
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 
 #include <dlfcn.h>
@@ -47,6 +48,15 @@ std::unique_ptr<HttpSession> HttpSession::Open(std::string& error) {
         }
     }
     return std::make_unique<HttpSession>(std::unique_ptr<HttpWire>(entry()));
+}
+
+void HttpSession::LoadAhead() {
+    // The first wire starts libcurl and its TLS library too, so one is made and dropped. A module that
+    // cannot be loaded is reported by the first request's own attempt.
+    static const std::future<void> loading = std::async(std::launch::async, [] {
+        std::string ignored;
+        Open(ignored);
+    });
 }
 
 HttpTransfer::HttpTransfer(HttpSession& session, const HttpRequest& request) : _request(request) {

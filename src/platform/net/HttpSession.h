@@ -20,6 +20,8 @@ public:
 
     /// Null, with the reason in `error`, where the HTTP module cannot be loaded.
     static std::unique_ptr<HttpSession> Open(std::string& error);
+    /// Loads the HTTP module on a thread of its own, once, so that the first request does not wait for it.
+    static void LoadAhead();
 
     explicit HttpSession(std::unique_ptr<HttpWire> wire) : _wire(std::move(wire)) {}
 
