@@ -82,14 +82,15 @@ void InstallServices(Container& container) {
 }
 
 App::App(const AppOptions& options)
-    : _dataFolder(options.runtime.dataDir), _runtime(Prepare(options.runtime)) {
+    : _dataFolder(options.runtime.dataDir),
+      _runtime(Prepare(options.runtime)),
+      // So that the first request does not wait while the HTTP module and its TLS library start.
+      _httpLoading(HttpSession::LoadAhead()) {
     const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
     if (!Files::IsPlainName(scene) || !TemplateExists("Scenes/" + scene)) {
         throw StartError(fmt::format("there is no scene {}", scene));
     }
 
-    // So that the first request does not wait while the HTTP module and its TLS library start.
-    HttpSession::LoadAhead();
     Container& container = Container::Current();
     RegisterAllComponents();
     StartStandInBackend(container);

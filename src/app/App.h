@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 
 #include "app/DataFolderLock.h"
 #include "app/Options.h"
@@ -29,6 +30,8 @@ private:
     /// Taken before anything in the folder is opened, and let go after all is closed.
     DataFolderLock _dataFolder;
     Runtime _runtime;
+    /// Waited for as the app ends, also when it fails to start.
+    std::future<void> _httpLoading;
 };
 
 /// The body of a program's `main`: gives what `run` returns, or says on one line what is wrong with the

@@ -50,10 +50,10 @@ std::unique_ptr<HttpSession> HttpSession::Open(std::string& error) {
     return std::make_unique<HttpSession>(std::unique_ptr<HttpWire>(entry()));
 }
 
-void HttpSession::LoadAhead() {
+std::future<void> HttpSession::LoadAhead() {
     // The first wire starts libcurl and its TLS library too, so one is made and dropped. A module that
     // cannot be loaded is reported by the first request's own attempt.
-    static const std::future<void> loading = std::async(std::launch::async, [] {
+    return std::async(std::launch::async, [] {
         std::string ignored;
         Open(ignored);
     });

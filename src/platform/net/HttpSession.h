@@ -3,6 +3,7 @@
 /// and must outlive them.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,10 @@ public:
 
     /// Null, with the reason in `error`, where the HTTP module cannot be loaded.
     static std::unique_ptr<HttpSession> Open(std::string& error);
-    /// Loads the HTTP module on a thread of its own, once, so that the first request does not wait for it.
-    static void LoadAhead();
+    /// Loads the HTTP module on a thread of its own, so that the first request does not wait for it. The
+    /// future must be waited for before the process ends: a library that is still starting as its globals
+    /// are torn down crashes.
+    [[nodiscard]] static std::future<void> LoadAhead();
 
     explicit HttpSession(std::unique_ptr<HttpWire> wire) : _wire(std::move(wire)) {}
 
