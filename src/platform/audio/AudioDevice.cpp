@@ -8,6 +8,7 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
+#include "platform/core/SdlSubsystems.h"
 
 namespace glacet {
 namespace {
@@ -63,7 +64,7 @@ struct AudioDevice::Loaded {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     const ThreadCleanup cleanup;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (!StartSdlSubsystems(SDL_INIT_AUDIO)) return nullptr;
     auto device = std::make_unique<AudioDevice>(Opened{});
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
@@ -88,7 +89,7 @@ AudioDevice::AudioDevice(Opened) : _loaded(std::make_unique<Loaded>()) {}
 
 AudioDevice::~AudioDevice() {
     if (_id != 0) SDL_CloseAudioDevice(_id);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    StopSdlSubsystems(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::PlayEffect(const std::filesystem::path& file) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SdlSubsystems.h"
 #include "platform/device/Input.h"
 #include "platform/device/Screen.h"
 #include "platform/render/ImageFile.h"
@@ -70,7 +71,7 @@ struct Window::State {
     State& operator=(const State&) = delete;
     ~State() {
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        StopSdlSubsystems(SDL_INIT_VIDEO);
     }
 
     void Handle(const SDL_Event& event, Runtime& runtime);
@@ -178,7 +179,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     auto state = std::make_unique<State>();
     // Without a display SDL falls back on a driver that shows nothing; that is only good when asked for.
-    const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool hasStarted = StartSdlSubsystems(SDL_INIT_VIDEO);
     if (!hasStarted ||
         ((UsesDriver("offscreen") || UsesDriver("dummy")) && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
         error = "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
