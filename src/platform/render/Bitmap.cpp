@@ -189,6 +189,7 @@ bool Bitmap::ReadPart(const PixelRect& area) const {
     _partPixels.reset();
     _partRead = part.IsEmpty() ? PixelRect{} : part;
     _stride = width;
+    _firstRow = 0;
     if (part.IsEmpty()) return true;
     if (isWholeRows) {
         _viewed = reinterpret_cast<const Pixel*>(_file->Bytes().data()) + _viewedAt;
@@ -196,20 +197,23 @@ bool Bitmap::ReadPart(const PixelRect& area) const {
     }
     const auto columns = static_cast<std::size_t>(part.Width());
     const auto rows = static_cast<std::size_t>(part.Height());
-    _partPixels = PixelPages(columns * rows);
+    // Each row is `columns` wide and keeps its columns at their own x, so the memory begins with `part.left`
+    // pixels that are never read, and each row's start lies within it.
+    const auto left = static_cast<std::size_t>(part.left);
+    _partPixels = PixelPages(columns * rows + left);
     if (!_partPixels) {
         _partRead = {};
         return false;
     }
-    const std::span<Pixel> memory(_partPixels.get(), columns * rows);
+    const std::span<Pixel> memory(_partPixels.get(), columns * rows + left);
     bool isRead = true;
     for (std::size_t row = 0; row < rows && isRead; ++row) {
-        isRead = _file->Copy(rowOf(part.top + static_cast<int>(row)) + part.left * sizeof(Pixel),
-                             std::as_writable_bytes(memory.subspan(row * columns, columns)));
+        isRead = _file->Copy(rowOf(part.top + static_cast<int>(row)) + left * sizeof(Pixel),
+                             std::as_writable_bytes(memory.subspan(row * columns + left, columns)));
     }
-    // Row `part.top` begins `part.left` pixels before the memory: only the part's own columns are there.
     _stride = static_cast<std::ptrdiff_t>(columns);
-    _viewed = _partPixels.get() - (part.top * _stride + part.left);
+    _firstRow = part.top;
+    _viewed = _partPixels.get();
     return isRead;
 }
 

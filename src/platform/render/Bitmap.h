@@ -92,7 +92,7 @@ struct Bitmap {
 
     [[nodiscard]] PixelRect Area() const { return {0, 0, width, height}; }
     [[nodiscard]] const Pixel* Row(int y) const {
-        return _viewed ? _viewed + static_cast<std::ptrdiff_t>(y) * _stride
+        return _viewed ? _viewed + static_cast<std::ptrdiff_t>(y - _firstRow) * _stride
                        : pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
     }
     /// Only for a bitmap that owns its pixels.
@@ -105,10 +105,11 @@ struct Bitmap {
     bool isOpaque = false;
 
 private:
-    /// Where a view's or a part's row 0 would begin, and the pixels from one row to the next. For a part,
-    /// only the columns of `_partRead` of each row are there.
+    /// Where a view's row `_firstRow` begins, and the pixels from one row to the next. For a part, only the
+    /// columns of `_partRead` of each row are there.
     mutable const Pixel* _viewed = nullptr;
     mutable std::ptrdiff_t _stride = 0;
+    mutable int _firstRow = 0;
     std::size_t _viewedAt = 0;
     std::shared_ptr<const MappedFile> _file;
     bool _isPart = false;
