@@ -128,7 +128,7 @@ private:
         void (*callMethod)(const Entry&, Args...) = nullptr;
     };
 
-    /// Most handlers are taken off soon after they are added, as a falling piece's are when it lands.
+    /// Most handlers go soon after they are added, with the piece or effect that they belong to.
     static std::shared_ptr<Entry> Keep(Entry entry) {
         return std::allocate_shared<Entry>(RecyclingAllocator<Entry>(), std::move(entry));
     }
