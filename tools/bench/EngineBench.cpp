@@ -1,9 +1,11 @@
 /// What a frame costs, with and without drawing. The figures mean something only in a release build.
+#include <array>
 #include <cmath>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "board/view/GemLight.h"
 #include "platform/anim/AnimatedSprite.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Runtime.h"
@@ -120,6 +122,22 @@ void FrameWithPulsingGems(benchmark::State& state) {
     }
 }
 
+/// An idle board with its hint: three gems in a row light up, one second after the other, for ever.
+void FrameWithAHint(benchmark::State& state) {
+    constexpr std::array kHinted{27, 28, 29};
+    constexpr float kPulseSeconds = 0.5f;
+    Stage stage;
+    stage.DrawFrame();
+    double nextHint = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        if (Clock::Current().GameTime() >= nextHint) {
+            for (const int gem : kHinted) GemLight::Pulse(*stage.gems[gem], kPulseSeconds);
+            nextHint += 2 * kPulseSeconds;
+        }
+        stage.DrawFrame();
+    }
+}
+
 /// Nothing that moves is at its own size, so all of it is filtered.
 void FullRepaintWithEffectsAndPopup(benchmark::State& state) {
     Stage stage;
@@ -137,6 +155,7 @@ void FullRepaintWithEffectsAndPopup(benchmark::State& state) {
 BENCHMARK(HeadlessFrameWith300ObjectsAnd64Tweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithPulsingGems)->Arg(kSide)->Arg(kCells)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameWithAHint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullRepaintWithEffectsAndPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
