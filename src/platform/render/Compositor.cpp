@@ -6,6 +6,14 @@
 
 #include "platform/render/PixelRows.h"
 
+/// What paints pixel by pixel is compiled twice, by GCC: for processors with AVX2, whose registers hold a
+/// pack of eight pixels, and for all others, which take each pack in two halves.
+#if defined(__GNUC__) && !defined(__clang__)
+#define GLACET_EACH_PROCESSOR [[gnu::target_clones("avx2", "default"), gnu::flatten]]
+#else
+#define GLACET_EACH_PROCESSOR
+#endif
+
 namespace glacet {
 namespace {
 
@@ -17,9 +25,11 @@ struct Sample {
     unsigned weight = 0;
 };
 
-using Floats = float __attribute__((vector_size(16)));
-using Whole = std::int32_t __attribute__((vector_size(16)));
-using Unsigned = std::uint32_t __attribute__((vector_size(16)));
+/// A turned picture is sampled four pixels at a time.
+constexpr int kPlaces = 4;
+using Floats = float __attribute__((vector_size(kPlaces * sizeof(float))));
+using Whole = std::int32_t __attribute__((vector_size(kPlaces * sizeof(float))));
+using Unsigned = std::uint32_t __attribute__((vector_size(kPlaces * sizeof(float))));
 
 /// The smaller of each pair, as `std::min` gives it.
 Floats Least(Floats one, Floats other) {
@@ -55,7 +65,8 @@ public:
         return {_start + static_cast<int>(fixed / kFullWeight), fixed % kFullWeight};
     }
 
-    /// The same for four places at once, in the same steps, so that each lane gives the very same sample.
+    /// The same for `kPlaces` places at once, in the same steps, so that each lane gives the very same
+    /// sample.
     [[nodiscard]] Samples At(Floats place) const {
         const Floats left = _stretch.length - place;
         const Floats source =
@@ -141,14 +152,24 @@ std::size_t CountAlike(const std::vector<const DrawCommand*>& layers, const std:
 }
 
 /// The cool grey of a control that cannot be used.
-Quad Greyed(Quad quad) {
+Pack Greyed(Pack pack) {
     constexpr Pixel kShade = 0xffd8e0f4;
-    const Quad brightness = ((quad >> 16 & 0xff) * 77 + (quad >> 8 & 0xff) * 150 + (quad & 0xff) * 29) >> 8;
-    return Multiply((quad & kOpaqueBlack) | brightness << 16 | brightness << 8 | brightness,
+    const Pack brightness = ((pack >> 16 & 0xff) * 77 + (pack >> 8 & 0xff) * 150 + (pack & 0xff) * 29) >> 8;
+    return Multiply((pack & kOpaqueBlack) | brightness << 16 | brightness << 8 | brightness,
                     Repeated(kShade));
 }
 
 }  // namespace
+
+void Compositor::Paint(const DrawList& commands, std::span<const PixelRect> regions, const Surface& target) {
+    if (regions.empty()) return;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        _regionsLeft = regions.subspan(i + 1);
+        Paint(commands, regions[i], target);
+    }
+    _regionsLeft = {};
+    EndFrame();
+}
 
 void Compositor::Paint(const DrawList& commands, const PixelRect& region, const Surface& target) {
     const std::size_t width = region.Width() + kLanes;
@@ -222,20 +243,22 @@ void Compositor::Draw(const DrawCommand& command, const PixelRect& area, const S
     DrawPlain(command, area, target);
 }
 
-void Compositor::DrawPlain(const DrawCommand& command, const PixelRect& area, const Surface& target) {
-    const Quad color = command.isGrey ? Greyed(Repeated(command.tint)) : Repeated(command.tint);
+GLACET_EACH_PROCESSOR void Compositor::DrawPlain(const DrawCommand& command, const PixelRect& area,
+                                                 const Surface& target) {
+    const Pack color = command.isGrey ? Greyed(Repeated(command.tint)) : Repeated(command.tint);
     const auto paint = [&](auto blend) {
         for (int y = area.top; y < area.bottom; ++y) {
             Pixel* row = target.Row(y) + area.left;
-            Combine(row, row, row, area.Width(), [=](Quad back, Quad) { return blend(back); });
+            Combine(row, row, row, area.Width(), [=](Pack back, Pack) { return blend(back); });
         }
     };
-    if (command.IsOpaque()) return paint([=](Quad) { return color; });
-    if (command.blend == Blend::Add) return paint([=](Quad back) { return BlendAdd(color, back); });
-    paint([=](Quad back) { return BlendOver(color, back); });
+    if (command.IsOpaque()) return paint([=](Pack) { return color; });
+    if (command.blend == Blend::Add) return paint([=](Pack back) { return BlendAdd(color, back); });
+    paint([=](Pack back) { return BlendOver(color, back); });
 }
 
-void Compositor::DrawUpright(const DrawCommand& command, const PixelRect& area, const Surface& target) {
+GLACET_EACH_PROCESSOR void Compositor::DrawUpright(const DrawCommand& command, const PixelRect& area,
+                                                   const Surface& target) {
     const auto put = [&](int y, const Pixel* row) {
         Put(command, row, target.Row(y) + area.left, area.Width());
     };
@@ -276,7 +299,7 @@ void Compositor::ResampleRows(const DrawCommand& command, const PixelRect& area,
         if (line.weight != 0 || !isPixelForPixel) {
             const Channels weights = Spread(Repeated(line.weight));
             Combine(row, command.bitmap->Row(Neighbour(line)) + first, _sourceRow.data(), sourceCount,
-                    [=](Quad upper, Quad lower) { return Mix(upper, lower, weights); });
+                    [=](Pack upper, Pack lower) { return Mix(upper, lower, weights); });
             row = _sourceRow.data();
         }
         if (!isPixelForPixel) {
@@ -287,11 +310,12 @@ void Compositor::ResampleRows(const DrawCommand& command, const PixelRect& area,
     }
 }
 
-// Only a picture drawn at another size than its own is worth keeping, and only once the whole of it is drawn,
-// or a part of it in two frames in a row, as a light that lies across two regions is. A large one, such as a
-// popup that swells as it opens, is seldom drawn alike again, and would only cost the memory that it is
-// copied through.
-const Compositor::Resampled* Compositor::ResampledOf(const DrawCommand& command, const PixelRect& area) {
+// Only a picture drawn at another size than its own is worth keeping: once the whole of it is drawn, or a
+// part of it that more of it follows, in another of the frame's regions, in a copy drawn over it (a gem's
+// light), or in the next frame. A large one, such as a popup that swells as it opens, is seldom drawn alike
+// again, and would only cost the memory that it is copied through.
+GLACET_EACH_PROCESSOR const Compositor::Resampled* Compositor::ResampledOf(const DrawCommand& command,
+                                                                           const PixelRect& area) {
     const PixelRect& bounds = command.bounds;
     const bool isScaled = command.across.length != static_cast<float>(command.source.Width()) ||
                           command.down.length != static_cast<float>(command.source.Height());
@@ -303,21 +327,36 @@ const Compositor::Resampled* Compositor::ResampledOf(const DrawCommand& command,
     auto kept = std::ranges::find_if(
         _resampled, [&](const Resampled& each) { return IsPlacedAlike(each.placement, command); });
     const bool isNew = kept == _resampled.end();
-    if (isNew) {
-        kept = _resampled.insert(kept, Resampled{.placement = command});
-    } else if (kept->pixels.empty() && kept->isUsed) {
-        // Another part of it this frame: one part alone is kept from the next frame on.
-        return nullptr;
-    }
+    if (isNew) kept = _resampled.insert(kept, Resampled{.placement = command});
     kept->isUsed = true;
     if (!kept->pixels.empty()) return &*kept;
-    if ((isNew && area != bounds) || !HasRoomFor(_resampled, size)) return nullptr;
-    kept->pixels.resize(size);
+    const auto isInRegions = [&bounds](std::span<const PixelRect> regions) {
+        return std::ranges::any_of(regions,
+                                   [&](const PixelRect& region) { return !region.Within(bounds).IsEmpty(); });
+    };
+    const bool isPartOfMore = area == bounds || !isNew || isInRegions(_regionsLeft);
+    if (!isPartOfMore || !HasRoomFor(_resampled, size)) return nullptr;
+    kept->pixels = SpareRows(size);
     ResampleRows(command, bounds, [&](int y, const Pixel* row) {
         std::copy_n(row, bounds.Width(),
                     kept->pixels.begin() + static_cast<std::ptrdiff_t>(y - bounds.top) * bounds.Width());
     });
     return &*kept;
+}
+
+Scratch Compositor::SpareRows(std::size_t size) {
+    if (_spareRows.empty()) return Scratch(size);
+    // The smallest that holds it, or else the largest.
+    const auto spare = std::ranges::min_element(_spareRows, {}, [size](const Scratch& rows) {
+        return std::pair(rows.capacity() < size,
+                         rows.capacity() < size ? size - rows.capacity() : rows.capacity());
+    });
+    Scratch rows = std::move(*spare);
+    _spareRows.erase(spare);
+    // Emptied first, so that growing copies nothing.
+    rows.clear();
+    rows.resize(size);
+    return rows;
 }
 
 void Compositor::EndFrame() {
@@ -326,11 +365,18 @@ void Compositor::EndFrame() {
         for (auto& each : kept) each.isUsed = false;
     };
     forget(_backdrops);
+    // A light that pulses is resampled anew each frame, into the memory of the frame before.
+    constexpr std::size_t kMostSpare = 8;
+    for (Resampled& each : _resampled) {
+        if (!each.isUsed && !each.pixels.empty() && _spareRows.size() < kMostSpare) {
+            _spareRows.push_back(std::move(each.pixels));
+        }
+    }
     forget(_resampled);
 }
 
-void Compositor::StretchRow(const Pixel* source, int count) {
-    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+GLACET_EACH_PROCESSOR void Compositor::StretchRow(const Pixel* source, int count) {
+    using Pairs = std::uint64_t __attribute__((vector_size(sizeof(Pack))));
     const auto pairAt = [source](int column) {
         std::uint64_t pair = 0;
         std::memcpy(&pair, source + column, sizeof pair);
@@ -340,14 +386,17 @@ void Compositor::StretchRow(const Pixel* source, int count) {
     const Pixel* weights = _columnWeights.data();
     Pixel* row = _row.data();
     for (int i = 0; i < count; i += kLanes) {
-        const auto low = Quad(Pairs{pairAt(columns[i]), pairAt(columns[i + 1])});
-        const auto high = Quad(Pairs{pairAt(columns[i + 2]), pairAt(columns[i + 3])});
-        Store(row + i, Mix(__builtin_shufflevector(low, high, 0, 2, 4, 6),
-                           __builtin_shufflevector(low, high, 1, 3, 5, 7), Channels(Load(weights + i))));
+        const int* at = columns + i;
+        const auto low = Pack(Pairs{pairAt(at[0]), pairAt(at[1]), pairAt(at[2]), pairAt(at[3])});
+        const auto high = Pack(Pairs{pairAt(at[4]), pairAt(at[5]), pairAt(at[6]), pairAt(at[7])});
+        Store(row + i, Mix(__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14),
+                           __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15),
+                           Channels(Load(weights + i))));
     }
 }
 
-void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area, const Surface& target) {
+GLACET_EACH_PROCESSOR void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area,
+                                                  const Surface& target) {
     const AxisSampler across(command.across, command.source.left, command.source.right);
     const AxisSampler down(command.down, command.source.top, command.source.bottom);
     const Affine toPicture = command.toSurface.Inverse();
@@ -366,7 +415,7 @@ void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area, c
         Pixel* out = _row.data();
         int x = area.left;
         // Four pixels at a time where nothing is swept away, each found by the very steps of one alone.
-        for (; !isSwept && x + kLanes <= area.right; x += kLanes) {
+        for (; !isSwept && x + kPlaces <= area.right; x += kPlaces) {
             const Floats centres = Floats{0, 1, 2, 3} + CentreOf(x);
             const Floats pointX = rowStart.x + toPicture.xAxis.x * centres;
             const Floats pointY = rowStart.y + toPicture.xAxis.y * centres;
@@ -374,7 +423,7 @@ void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area, c
             const Floats coverage = depth + 0.5f;
             const Samples columns = across.At(pointX);
             const Samples lines = down.At(pointY);
-            for (int lane = 0; lane < kLanes; ++lane)
+            for (int lane = 0; lane < kPlaces; ++lane)
                 *out++ = shade(coverage[lane], columns[lane], lines[lane]);
         }
         for (; x < area.right; ++x) {
@@ -389,27 +438,28 @@ void Compositor::DrawTurned(const DrawCommand& command, const PixelRect& area, c
 }
 
 // The tint, the grey and the blend are taken in one pass over the row.
-void Compositor::Put(const DrawCommand& command, const Pixel* row, Pixel* target, int count) {
+GLACET_EACH_PROCESSOR void Compositor::Put(const DrawCommand& command, const Pixel* row, Pixel* target,
+                                           int count) {
     const auto put = [&](auto shade) {
         if (command.IsOpaque()) {
-            return Combine(row, row, target, count, [=](Quad front, Quad) { return shade(front); });
+            return Combine(row, row, target, count, [=](Pack front, Pack) { return shade(front); });
         }
         if (command.blend == Blend::Add) {
             return Combine(row, target, target, count,
-                           [=](Quad front, Quad back) { return BlendAdd(shade(front), back); });
+                           [=](Pack front, Pack back) { return BlendAdd(shade(front), back); });
         }
         Combine(row, target, target, count,
-                [=](Quad front, Quad back) { return BlendOver(shade(front), back); });
+                [=](Pack front, Pack back) { return BlendOver(shade(front), back); });
     };
-    const Quad tint = Repeated(command.tint);
+    const Pack tint = Repeated(command.tint);
     const bool isTinted = command.tint != kOpaqueWhite;
     if (command.isGrey) {
-        if (isTinted) return put([=](Quad quad) { return Greyed(Multiply(quad, tint)); });
-        return put([](Quad quad) { return Greyed(quad); });
+        if (isTinted) return put([=](Pack pack) { return Greyed(Multiply(pack, tint)); });
+        return put([](Pack pack) { return Greyed(pack); });
     }
-    if (isTinted) return put([=](Quad quad) { return Multiply(quad, tint); });
+    if (isTinted) return put([=](Pack pack) { return Multiply(pack, tint); });
     if (command.IsOpaque()) return static_cast<void>(std::copy_n(row, count, target));
-    put([](Quad quad) { return quad; });
+    put([](Pack pack) { return pack; });
 }
 
 }  // namespace glacet

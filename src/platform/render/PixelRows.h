@@ -1,5 +1,5 @@
-/// Arithmetic on rows of premultiplied pixels, four at a time, in the compiler's portable vectors.
-/// Only the compositor includes this.
+/// Arithmetic on rows of premultiplied pixels, eight at a time, in the compiler's portable vectors. Where the
+/// processor has no registers that wide, each step is taken in two halves. Only the compositor includes this.
 #pragma once
 
 #include <cstring>
@@ -8,42 +8,43 @@
 
 namespace glacet::rows {
 
-inline constexpr int kLanes = 4;
+/// The pixels in a pack.
+inline constexpr int kLanes = 8;
 
-using Quad = Pixel __attribute__((vector_size(16)));
-/// Every second channel of a quad, with room for a product.
-using Channels = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Pack = Pixel __attribute__((vector_size(kLanes * sizeof(Pixel))));
+/// Every second channel of a pack, with room for a product.
+using Channels = std::uint16_t __attribute__((vector_size(kLanes * sizeof(Pixel))));
+using Bytes = std::uint8_t __attribute__((vector_size(kLanes * sizeof(Pixel))));
 
-inline Quad Load(const Pixel* pixels) {
-    Quad quad;
-    std::memcpy(&quad, pixels, sizeof quad);
-    return quad;
+inline Pack Load(const Pixel* pixels) {
+    Pack pack;
+    std::memcpy(&pack, pixels, sizeof pack);
+    return pack;
 }
 
-inline void Store(Pixel* pixels, Quad quad) {
-    std::memcpy(pixels, &quad, sizeof quad);
+inline void Store(Pixel* pixels, Pack pack) {
+    std::memcpy(pixels, &pack, sizeof pack);
 }
 
-inline Quad Repeated(Pixel value) {
-    return Quad{value, value, value, value};
+inline Pack Repeated(Pixel value) {
+    return Pack{} + value;
 }
 
 /// Blue and red; green and alpha.
-inline Channels Even(Quad quad) {
-    return Channels(quad) & 0xff;
+inline Channels Even(Pack pack) {
+    return Channels(pack) & 0xff;
 }
-inline Channels Odd(Quad quad) {
-    return Channels(quad) >> 8;
+inline Channels Odd(Pack pack) {
+    return Channels(pack) >> 8;
 }
 
 /// Takes products of channels and weights.
-inline Quad Join(Channels even, Channels odd) {
-    return Quad(even >> 8 | (odd & 0xff00));
+inline Pack Join(Channels even, Channels odd) {
+    return Pack(even >> 8 | (odd & 0xff00));
 }
 
 /// Gives each pixel's weight to both of its channels.
-inline Channels Spread(Quad weights) {
+inline Channels Spread(Pack weights) {
     return Channels(weights | weights << 16);
 }
 
@@ -51,32 +52,39 @@ inline Channels WeightsOf(Channels channels) {
     return channels + (channels >> 7);
 }
 
-inline Quad Mix(Quad from, Quad to, Channels weights) {
+inline Pack Mix(Pack from, Pack to, Channels weights) {
     const Channels rest = static_cast<std::uint16_t>(kFullWeight) - weights;
     return Join(Even(from) * rest + Even(to) * weights, Odd(from) * rest + Odd(to) * weights);
 }
 
-inline Quad Multiply(Quad quad, Quad tint) {
-    return Join(Even(quad) * WeightsOf(Even(tint)), Odd(quad) * WeightsOf(Odd(tint)));
+inline Pack Multiply(Pack pack, Pack tint) {
+    return Join(Even(pack) * WeightsOf(Even(tint)), Odd(pack) * WeightsOf(Odd(tint)));
 }
 
 /// The surface is opaque, and rounding must not make it otherwise.
-inline Quad BlendOver(Quad front, Quad back) {
+inline Pack BlendOver(Pack front, Pack back) {
     const Channels rest = static_cast<std::uint16_t>(kFullWeight) - WeightsOf(Spread(front >> 24));
     return (front + Join(Even(back) * rest, Odd(back) * rest)) | kOpaqueBlack;
 }
 
-inline Quad BlendAdd(Quad front, Quad back) {
+inline Pack BlendAdd(Pack front, Pack back) {
     const Bytes sum = Bytes(front) + Bytes(back);
-    return Quad(sum | Bytes(sum < Bytes(back)));
+    return Pack(sum | Bytes(sum < Bytes(back)));
 }
 
 /// `out[i] = combine(a[i], b[i])`. It touches nothing beyond `count`, and `out` may be `a` or `b`.
 template <class Combiner>
 void Combine(const Pixel* a, const Pixel* b, Pixel* out, int count, Combiner combine) {
-    int i = 0;
-    for (; i + kLanes <= count; i += kLanes) Store(out + i, combine(Load(a + i), Load(b + i)));
-    for (; i < count; ++i) out[i] = combine(Repeated(a[i]), Repeated(b[i]))[0];
+    if (count < kLanes) {
+        for (int i = 0; i < count; ++i) out[i] = combine(Repeated(a[i]), Repeated(b[i]))[0];
+        return;
+    }
+    // The pack that ends the row may overlap the one before it, so it is worked out first, from pixels that
+    // are still as they came.
+    const int last = count - kLanes;
+    const Pack end = combine(Load(a + last), Load(b + last));
+    for (int i = 0; i < last; i += kLanes) Store(out + i, combine(Load(a + i), Load(b + i)));
+    Store(out + last, end);
 }
 
 }  // namespace glacet::rows

@@ -57,9 +57,7 @@ std::span<const PixelRect> Renderer::Render(const Surface& target) {
     state.regions =
         state.shownOn == target ? FindDamage(state.shownCommands, state.commands, whole) : std::vector{whole};
     state.cache.ReadShown(state.commands, state.regions);
-    for (const PixelRect& region : state.regions) state.compositor.Paint(state.commands, region, target);
-    // A frame that paints nothing keeps what an animation that pauses will want again.
-    if (!state.regions.empty()) state.compositor.EndFrame();
+    state.compositor.Paint(state.commands, state.regions, target);
     state.shownOn = target;
     std::swap(state.commands, state.shownCommands);
     return state.regions;
