@@ -1,6 +1,8 @@
 /// What a frame costs, with and without drawing. The figures mean something only in a release build.
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -122,10 +124,13 @@ void FrameWithPulsingGems(benchmark::State& state) {
     }
 }
 
-/// An idle board with its hint: three gems in a row light up, one second after the other, for ever.
+/// An idle board with its hint: three gems in a row light up, one second after the other, for ever. With an
+/// argument, each frame comes that many milliseconds after the last, as in a window: the CPU time then also
+/// counts what the frame costs once the processor's caches have been given to others in between.
 void FrameWithAHint(benchmark::State& state) {
     constexpr std::array kHinted{27, 28, 29};
     constexpr float kPulseSeconds = 0.5f;
+    const std::chrono::milliseconds pause(state.range());
     Stage stage;
     stage.DrawFrame();
     double nextHint = 0;
@@ -135,6 +140,7 @@ void FrameWithAHint(benchmark::State& state) {
             nextHint += 2 * kPulseSeconds;
         }
         stage.DrawFrame();
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
     }
 }
 
@@ -155,7 +161,8 @@ void FullRepaintWithEffectsAndPopup(benchmark::State& state) {
 BENCHMARK(HeadlessFrameWith300ObjectsAnd64Tweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithPulsingGems)->Arg(kSide)->Arg(kCells)->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameWithAHint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithAHint)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithAHint)->Arg(16)->Iterations(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullRepaintWithEffectsAndPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
