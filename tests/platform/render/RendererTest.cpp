@@ -225,6 +225,40 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {
     }
 }
 
+// Rows are blended several pixels at a time: a row of any length, of a plain colour or of a picture, whether
+// laid over or added, gives each pixel what a longer row gives it there, and leaves the pixels after it
+// alone.
+TEST_F(Drawing, ARowOfAnyLengthGivesEachPixelWhatALongerRowGivesIt) {
+    constexpr int kLongest = 20;
+    const auto row = [](const Bitmap& screen, int count) {
+        const Pixel* pixels = screen.Row(static_cast<int>(kCentre.y)) + static_cast<int>(kCentre.x);
+        return std::vector<Pixel>(pixels, pixels + count);
+    };
+    // Each shows a part of a row that starts at the centre and is `kLongest` wide.
+    const auto screenWith = [&](const char* layer, int width) {
+        SceneObject* canvas = BuildCanvas(fmt::format(
+            R"(<Image sprite="Bg_Stage001" fit="cover"/>
+               <Object pos="{} 0" size="{} 6"><Mask/><Object pos="{} 0" size="{} 6">{}</Object></Object>)",
+            width / 2.0, width, (kLongest - width) / 2.0, kLongest, layer));
+        Bitmap screen = CaptureScreen();
+        canvas->Destroy();
+        return screen;
+    };
+    const std::vector<Pixel> under = row(screenWith("", 0), kLongest);
+    for (const char* layer :
+         {R"(<Image color="#f008"/>)", R"(<Image color="#0f08" blend="add"/>)",
+          R"(<Image sprite="Icon_star" color="#fffa"/>)", R"(<Image sprite="Icon_star" blend="add"/>)"}) {
+        const std::vector<Pixel> whole = row(screenWith(layer, kLongest), kLongest);
+        ASSERT_NE(whole, under) << layer;
+        for (int width = 1; width < kLongest; ++width) {
+            SCOPED_TRACE(fmt::format("{} {} wide", layer, width));
+            std::vector<Pixel> expected(whole.begin(), whole.begin() + width);
+            expected.insert(expected.end(), under.begin() + width, under.end());
+            EXPECT_EQ(row(screenWith(layer, width), kLongest), expected);
+        }
+    }
+}
+
 // A pulse repaints the same region frame after frame, over layers that stay, with pictures at other sizes
 // than their own; now and then a layer under it changes as well, or the picture that it lights. A second
 // light lies across the corner of the first, so that what they repaint is cut into several regions, each of
