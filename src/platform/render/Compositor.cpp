@@ -365,8 +365,9 @@ void Compositor::EndFrame() {
         for (auto& each : kept) each.isUsed = false;
     };
     forget(_backdrops);
-    // A light that pulses is resampled anew each frame, into the memory of the frame before.
-    constexpr std::size_t kMostSpare = 8;
+    // Lights that pulse are resampled anew each frame, into the memory of the frame before: as many as a hint
+    // lights, each small enough to be kept.
+    constexpr std::size_t kMostSpare = 4;
     for (Resampled& each : _resampled) {
         if (!each.isUsed && !each.pixels.empty() && _spareRows.size() < kMostSpare) {
             _spareRows.push_back(std::move(each.pixels));
