@@ -17,6 +17,7 @@ struct Renderer::State {
 
     PictureCache cache;
     Compositor compositor;
+    DamageFinder damage;
     std::vector<PlacedVisual> placed;
     DrawList commands;
     DrawList shownCommands;
@@ -54,8 +55,12 @@ std::span<const PixelRect> Renderer::Render(const Surface& target) {
     State& state = *_state;
     state.Record(target);
     const PixelRect whole{0, 0, target.width, target.height};
-    state.regions =
-        state.shownOn == target ? FindDamage(state.shownCommands, state.commands, whole) : std::vector{whole};
+    if (state.shownOn == target) {
+        const auto damage = state.damage.Find(state.shownCommands, state.commands, whole);
+        state.regions.assign(damage.begin(), damage.end());
+    } else {
+        state.regions = {whole};
+    }
     state.cache.ReadShown(state.commands, state.regions);
     for (const PixelRect& region : state.regions) state.compositor.Paint(state.commands, region, target);
     // A frame that paints nothing keeps what an animation that pauses will want again.
