@@ -18,7 +18,7 @@ struct Renderer::State {
     PictureCache cache;
     Compositor compositor;
     DamageFinder damage;
-    std::vector<PlacedVisual> placed;
+    DrawingOrder visuals;
     DrawList commands;
     DrawList shownCommands;
     Surface shownOn;
@@ -28,8 +28,8 @@ struct Renderer::State {
 void Renderer::State::Record(const Surface& target) {
     const Affine toSurface = WorldToSurface(target.width, target.height);
     commands.clear();
-    ArrangeVisuals(ArrangeFor::Drawing, placed);
-    for (const auto& [visual, placement] : placed) {
+    visuals.Arrange();
+    for (const auto& [visual, placement] : visuals.BackToFront()) {
         if (placement.opacity <= 0) continue;
         Painter painter(commands, cache, toSurface, placement);
         visual->Draw(painter);

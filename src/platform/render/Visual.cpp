@@ -1,6 +1,7 @@
 #include "platform/render/Visual.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "platform/device/Screen.h"
@@ -68,6 +69,23 @@ void ArrangeVisuals(ArrangeFor purpose, std::vector<PlacedVisual>& placed) {
     placed.clear();
     PlaceScene(purpose, [&placed](const PlacedVisual& each) { placed.push_back(each); });
     if (!std::ranges::is_sorted(placed, {}, Depth)) std::ranges::stable_sort(placed, {}, Depth);
+}
+
+// Ties keep the order of the scene, so the order that a stable sort gives is the only one in which each
+// visual is deeper than the next, or as deep and earlier in the scene. The last frame's stands if it is that.
+void DrawingOrder::Arrange() {
+    _placed.clear();
+    PlaceScene(ArrangeFor::Drawing, [this](const PlacedVisual& each) { _placed.push_back(each); });
+    const auto isOutOfOrder = [this](std::uint32_t back, std::uint32_t front) {
+        const auto backDepth = Depth(_placed[back]);
+        const auto frontDepth = Depth(_placed[front]);
+        return !(backDepth < frontDepth || (backDepth == frontDepth && back < front));
+    };
+    if (_order.size() == _placed.size() && std::ranges::adjacent_find(_order, isOutOfOrder) == _order.end())
+        return;
+    _order.resize(_placed.size());
+    std::iota(_order.begin(), _order.end(), 0);
+    std::ranges::stable_sort(_order, {}, [this](std::uint32_t at) { return Depth(_placed[at]); });
 }
 
 const Visual* FrontmostVisual(const std::function<bool(const PlacedVisual&)>& isWanted) {

@@ -9,6 +9,7 @@
 #include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Visual.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -52,6 +53,38 @@ TEST_F(Drawing, TheWorldIsSortedByDepthBetweenTheCanvases) {
     EXPECT_EQ(At(screen, {30, 0}), kRed);
     EXPECT_EQ(At(screen, {80, 0}), kGreen);
     EXPECT_EQ(At(screen, {300, 0}), kBlue);
+}
+
+// Depths change every frame: a little, which mostly keeps the order, or enough to cross or tie with others,
+// beside canvases, which go by their order; and objects come and go and move among their siblings.
+TEST_F(Drawing, TheOrderKeptFromFrameToFrameIsWhatArrangingAfreshGives) {
+    BuildCanvas(
+        R"(<Repeat count="4"><Object pos="0 0 $i0"><Image/><Object><Image/></Object></Object></Repeat>)");
+    Build(R"(<Object><Canvas sortingOrder="-1"/><Image/><Image/></Object>)");
+    Build(R"(<Object name="Loose">
+          <Repeat count="12"><Object pos="0 0 $i0"><Image/><Object pos="0 0 -1"><Image/></Object></Object></Repeat>
+        </Object>)");
+    const auto visualsOf = [](auto&& placed) {
+        std::vector<const Visual*> visuals;
+        for (const PlacedVisual& each : placed) visuals.push_back(each.visual);
+        return visuals;
+    };
+    DrawingOrder kept;
+    Random random(5);
+    for (int frame = 0; frame < 300; ++frame) {
+        SceneObject& thing = *random.Pick(Named("Loose").Children());
+        switch (random.Range(0, 5)) {
+            case 0: thing.transform.position.z += random.Range(-0.01f, 0.01f); break;
+            case 1: thing.transform.position.z = static_cast<float>(random.Range(-3, 3)); break;
+            case 2: thing.SetActive(!thing.IsActiveSelf()); break;
+            case 3: thing.SetAsFirstSibling(); break;
+            default: break;
+        }
+        kept.Arrange();
+        std::vector<PlacedVisual> afresh;
+        ArrangeVisuals(ArrangeFor::Drawing, afresh);
+        ASSERT_EQ(visualsOf(kept.BackToFront()), visualsOf(afresh)) << "frame " << frame;
+    }
 }
 
 TEST_F(Drawing, FillsBlendsAndClipsGiveTheRightPixels) {
