@@ -16,6 +16,7 @@ struct Renderer::State {
     void Record(const Surface& target);
 
     PictureCache cache;
+    DrawnSprites sprites;
     Compositor compositor;
     DamageFinder damage;
     DrawingOrder visuals;
@@ -31,9 +32,10 @@ void Renderer::State::Record(const Surface& target) {
     visuals.Arrange();
     for (const auto& [visual, placement] : visuals.BackToFront()) {
         if (placement.opacity <= 0) continue;
-        Painter painter(commands, cache, toSurface, placement);
+        Painter painter(commands, cache, sprites, toSurface, placement);
         visual->Draw(painter);
     }
+    sprites.EndFrame();
     cache.EndFrame();
 }
 

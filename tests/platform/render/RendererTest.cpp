@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <fmt/format.h>
@@ -281,6 +282,36 @@ TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
         if (frame % 7 == 6) Named("Tile").transform.position.x += 1;
         if (frame % 9 == 8) The<Image>("Gem").color.g = 0.5f;
         SCOPED_TRACE(frame);
+        ExpectSameAsPaintingAll(renderer, kept);
+    }
+}
+
+// What a sprite is drawn with changes one thing at a time, and a frame with no change follows each, so that
+// a sprite is drawn as before, from the command that it last gave, and just after it has changed.
+TEST_F(Drawing, ASpriteDrawnAsBeforeOrChangedGivesTheSamePictureAsPaintingAll) {
+    BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
+        <Object name="Panel" size="300 120"><Button/><Image sprite="UiButtonRed"/></Object>
+        <Object name="Star" pos="0 300"><Image sprite="Icon_star"/></Object>)");
+    Image& panel = The<Image>("Panel");
+    const std::function<void()> changes[] = {
+        [&] { panel.SetSprite("UiRounded"); },
+        [&] { panel.borderScale = 2; },
+        [&] { panel.color.g = 0.5f; },
+        [&] { panel.blend = Blend::Add; },
+        [&] { panel.fill = ImageFill::Clockwise; },
+        [&] { panel.fillAmount = 0.6f; },
+        [&] { panel.fit = ImageFit::Contain; },
+        [&] { The<Button>("Panel").SetInteractable(false); },
+        [&] { Named("Panel").transform.rotation = 180; },
+        [&] { The<Image>("Star").sprite = panel.sprite; },
+    };
+    Bitmap kept(Screen::Width(), Screen::Height());
+    Renderer renderer;
+    ExpectSameAsPaintingAll(renderer, kept);
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        changes[change]();
+        ExpectSameAsPaintingAll(renderer, kept);
         ExpectSameAsPaintingAll(renderer, kept);
     }
 }
