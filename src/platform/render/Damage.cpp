@@ -22,10 +22,10 @@ PixelRect Bounding(const PixelRect& one, const PixelRect& other) {
 }  // namespace
 
 // Commands that both lists hold in the same order leave their pixels as they were; all others are damage.
+// Equal lists mark nothing, so they need no comparison of their own first.
 std::span<const PixelRect> DamageFinder::Find(const DrawList& before, const DrawList& after,
                                               const PixelRect& area) {
     _regions.clear();
-    if (before == after) return _regions;
     if (area != _area) {
         _area = area;
         _columns = TilesFor(area.right);
