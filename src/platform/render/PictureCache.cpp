@@ -107,8 +107,11 @@ const std::shared_ptr<const MappedFile>& PictureCache::Mapped(const ReadyPixels&
 
 const std::shared_ptr<const MappedFile>& PictureCache::MappedPage(
     const std::shared_ptr<const ReadyPixels>& ready) {
+    // Sprites drawn one after the other mostly share a page.
+    if (_lastPage && _lastPage->ready == ready) return *_lastPage->mapped;
     PageEntry& page = _pages[ready.get()];
     if (!page.ready) page = {ready, &Mapped(*ready)};
+    _lastPage = &page;
     return *page.mapped;
 }
 

@@ -113,6 +113,8 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<const MappedFile>> _mapped;
     std::unordered_map<const ReadyPixels*, PageEntry> _pages;
+    /// In `_pages`, which never lets go of one either.
+    const PageEntry* _lastPage = nullptr;
     ViewMap _views;
     std::unordered_map<std::string, SheetEntry> _sheets;
     std::unordered_map<std::string, std::future<std::optional<Bitmap>>> _decoding;
