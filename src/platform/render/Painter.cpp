@@ -1,6 +1,7 @@
 #include "platform/render/Painter.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/PictureCache.h"
 #include "platform/render/PixelMath.h"
@@ -70,10 +71,23 @@ void Snap(Stretch& stretch, float& origin, float direction, int sourceLength) {
 
 }  // namespace
 
-Painter::Painter(DrawList& commands, PictureCache& cache, const Affine& worldToSurface,
+void DrawnSprites::EndFrame() {
+    std::swap(_last, _now);
+    _now.clear();
+}
+
+std::pair<DrawnSprites::Drawn*, DrawnSprites::Drawn*> DrawnSprites::Draw(const Inputs& inputs) {
+    const std::size_t at = _now.size();
+    Drawn& now = _now.emplace_back(Drawn{.inputs = inputs});
+    const bool isSame = at < _last.size() && std::memcmp(&_last[at].inputs, &inputs, sizeof inputs) == 0;
+    return {isSame ? &_last[at] : nullptr, &now};
+}
+
+Painter::Painter(DrawList& commands, PictureCache& cache, DrawnSprites& sprites, const Affine& worldToSurface,
                  const Placement& placement)
     : _commands(&commands),
       _cache(&cache),
+      _sprites(&sprites),
       _toSurface(worldToSurface * placement.toWorld),
       _box(placement.rect),
       _clip(Nearest(worldToSurface.Apply(placement.clip))),
@@ -98,10 +112,34 @@ void Painter::Fill(const Rect& rect, const Brush& brush) const {
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Brush& brush) const {
     if (sprite.texture) return DrawTexture(*sprite.texture, rect, brush);
-    auto command = Begin(rect, brush);
-    if (!command || sprite.area.IsEmpty()) return;
+    const auto [before, now] = _sprites->Draw({.toSurface = _toSurface,
+                                               .rect = rect,
+                                               .color = brush.color,
+                                               .border = sprite.border,
+                                               .size = sprite.size,
+                                               .opacity = _opacity,
+                                               .borderScale = brush.borderScale,
+                                               .sweep = brush.sweep,
+                                               .area = sprite.area,
+                                               .clip = _clip,
+                                               .blend = brush.blend,
+                                               .isGrey = _isGrey});
+    std::optional<DrawCommand> command;
+    if (!before) {
+        command = Begin(rect, brush);
+        if (!command || sprite.area.IsEmpty()) return;
+    } else if (!before->isSeen) {
+        return;
+    }
+    now->isSeen = true;
     auto [pixels, area] = _cache->PixelsOf(sprite);
     if (!pixels || !pixels->Area().Contains(area)) return;
+    // The command holds its bitmap, so one at the same address is the same bitmap.
+    if (before && before->command && before->command->bitmap == pixels && before->command->source == area) {
+        _commands->push_back(*(now->command = std::move(before->command)));
+        return;
+    }
+    if (!command) command = Begin(rect, brush);
 
     if (brush.borderScale > 0) {
         const Insets& border = sprite.border;
@@ -110,7 +148,12 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const Brush& br
         Slice(command->down, border.top, border.bottom, _toSurface.yAxis.Length() * brush.borderScale,
               static_cast<float>(sprite.area.Height()) / sprite.size.y);
     }
+    const std::size_t added = _commands->size();
+    const Bitmap* const original = pixels.get();
     AddPicture(std::move(*command), std::move(pixels), area);
+    // A halved copy is asked of the cache every frame, so that it knows the copy is still drawn.
+    if (_commands->size() > added && _commands->back().bitmap.get() == original)
+        now->command = _commands->back();
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& rect, const Brush& brush) const {

@@ -80,7 +80,7 @@ PictureCache::BitmapRef AsPart(PictureCache::BitmapRef bitmap) {
 
 PictureCache::Pixels PictureCache::PixelsOf(const Sprite& sprite) {
     if (sprite.ready) {
-        if (const auto& file = Mapped(*sprite.ready)) {
+        if (const auto& file = MappedPage(sprite.ready)) {
             const int padding = sprite.ready->padding;
             const PixelRect area{padding, padding, padding + sprite.area.Width(),
                                  padding + sprite.area.Height()};
@@ -105,11 +105,21 @@ const std::shared_ptr<const MappedFile>& PictureCache::Mapped(const ReadyPixels&
     return entry->second;
 }
 
+const std::shared_ptr<const MappedFile>& PictureCache::MappedPage(
+    const std::shared_ptr<const ReadyPixels>& ready) {
+    // Sprites drawn one after the other mostly share a page.
+    if (_lastPage && _lastPage->ready == ready) return *_lastPage->mapped;
+    PageEntry& page = _pages[ready.get()];
+    if (!page.ready) page = {ready, &Mapped(*ready)};
+    _lastPage = &page;
+    return *page.mapped;
+}
+
 PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFile>& file, std::size_t at,
                                            int width, int height, bool isPart) {
     const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (width <= 0 || height <= 0 || (at + length) * sizeof(Pixel) > file->Bytes().size()) return nullptr;
-    const auto [entry, isNew] = _views.try_emplace({file, at});
+    const auto [entry, isNew] = _views.try_emplace({file.get(), at});
     ViewEntry& view = entry->second;
     view.lastUse = _frame;
     if (isNew) {

@@ -90,11 +90,21 @@ private:
         std::int64_t lastUse = 0;
     };
 
-    /// By file and first pixel.
-    using ViewMap = std::map<std::pair<std::shared_ptr<const MappedFile>, std::size_t>, ViewEntry>;
+    struct PageEntry {
+        /// Held, so that no other page has its address while it is kept.
+        std::shared_ptr<const ReadyPixels> ready;
+        /// In `_mapped`, which never lets go of one.
+        const std::shared_ptr<const MappedFile>* mapped = nullptr;
+    };
+
+    /// By file and first pixel. A view holds its file, so no other file has its address while it is kept.
+    using ViewMap = std::map<std::pair<const MappedFile*, std::size_t>, ViewEntry>;
 
     /// Null for a file that cannot be mapped, which is logged once.
     const std::shared_ptr<const MappedFile>& Mapped(const ReadyPixels& ready);
+    /// The same for a page that sprites share, looked up by its address rather than by its file's name,
+    /// which would be hashed whole for every sprite drawn.
+    const std::shared_ptr<const MappedFile>& MappedPage(const std::shared_ptr<const ReadyPixels>& ready);
     BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height,
                    bool isPart);
     void TrimSheets();
@@ -102,6 +112,9 @@ private:
     void ReleasePagesNotDrawnYet();
 
     std::unordered_map<std::string, std::shared_ptr<const MappedFile>> _mapped;
+    std::unordered_map<const ReadyPixels*, PageEntry> _pages;
+    /// In `_pages`, which never lets go of one either.
+    const PageEntry* _lastPage = nullptr;
     ViewMap _views;
     std::unordered_map<std::string, SheetEntry> _sheets;
     std::unordered_map<std::string, std::future<std::optional<Bitmap>>> _decoding;

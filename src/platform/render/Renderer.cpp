@@ -16,8 +16,10 @@ struct Renderer::State {
     void Record(const Surface& target);
 
     PictureCache cache;
+    DrawnSprites sprites;
     Compositor compositor;
-    std::vector<PlacedVisual> placed;
+    DamageFinder damage;
+    DrawingOrder visuals;
     DrawList commands;
     DrawList shownCommands;
     Surface shownOn;
@@ -27,12 +29,13 @@ struct Renderer::State {
 void Renderer::State::Record(const Surface& target) {
     const Affine toSurface = WorldToSurface(target.width, target.height);
     commands.clear();
-    ArrangeVisuals(ArrangeFor::Drawing, placed);
-    for (const auto& [visual, placement] : placed) {
+    visuals.Arrange();
+    for (const auto& [visual, placement] : visuals.BackToFront()) {
         if (placement.opacity <= 0) continue;
-        Painter painter(commands, cache, toSurface, placement);
+        Painter painter(commands, cache, sprites, toSurface, placement);
         visual->Draw(painter);
     }
+    sprites.EndFrame();
     cache.EndFrame();
 }
 
@@ -54,8 +57,12 @@ std::span<const PixelRect> Renderer::Render(const Surface& target) {
     State& state = *_state;
     state.Record(target);
     const PixelRect whole{0, 0, target.width, target.height};
-    state.regions =
-        state.shownOn == target ? FindDamage(state.shownCommands, state.commands, whole) : std::vector{whole};
+    if (state.shownOn == target) {
+        const auto damage = state.damage.Find(state.shownCommands, state.commands, whole);
+        state.regions.assign(damage.begin(), damage.end());
+    } else {
+        state.regions = {whole};
+    }
     state.cache.ReadShown(state.commands, state.regions);
     state.compositor.Paint(state.commands, state.regions, target);
     state.shownOn = target;

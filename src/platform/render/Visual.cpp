@@ -1,6 +1,7 @@
 #include "platform/render/Visual.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "platform/device/Screen.h"
@@ -17,7 +18,8 @@ void Prefetch(const T* thing) {
     for (std::size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(bytes + at);
 }
 
-/// Hears of each active visual with its placement, in the order of the scene.
+/// Hears of each active visual with its placement, in the order of the scene. The placement is handed over
+/// as it is, to be copied once, if at all.
 template <class Take>
 void Place(const SceneObject& object, const Placement& parent, std::vector<const Visual*>& visuals,
            const Take& take) {
@@ -39,7 +41,7 @@ void Place(const SceneObject& object, const Placement& parent, std::vector<const
         visual->Adjust(placement);
         visuals.push_back(visual);
     }
-    for (std::size_t i = first; i < visuals.size(); ++i) take(PlacedVisual{visuals[i], placement});
+    for (std::size_t i = first; i < visuals.size(); ++i) take(visuals[i], placement);
     visuals.resize(first);
 
     for (const SceneObject* child : object.Children()) {
@@ -66,14 +68,36 @@ auto Depth(const PlacedVisual& placed) {
 
 void ArrangeVisuals(ArrangeFor purpose, std::vector<PlacedVisual>& placed) {
     placed.clear();
-    PlaceScene(purpose, [&placed](const PlacedVisual& each) { placed.push_back(each); });
+    PlaceScene(purpose, [&placed](const Visual* visual, const Placement& placement) {
+        placed.push_back({visual, placement});
+    });
     if (!std::ranges::is_sorted(placed, {}, Depth)) std::ranges::stable_sort(placed, {}, Depth);
+}
+
+// Ties keep the order of the scene, so the order that a stable sort gives is the only one in which each
+// visual is deeper than the next, or as deep and earlier in the scene. The last frame's stands if it is that.
+void DrawingOrder::Arrange() {
+    _placed.clear();
+    PlaceScene(ArrangeFor::Drawing, [this](const Visual* visual, const Placement& placement) {
+        _placed.push_back({visual, placement});
+    });
+    const auto isOutOfOrder = [this](std::uint32_t back, std::uint32_t front) {
+        const auto backDepth = Depth(_placed[back]);
+        const auto frontDepth = Depth(_placed[front]);
+        return !(backDepth < frontDepth || (backDepth == frontDepth && back < front));
+    };
+    if (_order.size() == _placed.size() && std::ranges::adjacent_find(_order, isOutOfOrder) == _order.end())
+        return;
+    _order.resize(_placed.size());
+    std::iota(_order.begin(), _order.end(), 0);
+    std::ranges::stable_sort(_order, {}, [this](std::uint32_t at) { return Depth(_placed[at]); });
 }
 
 const Visual* FrontmostVisual(const std::function<bool(const PlacedVisual&)>& isWanted) {
     // Of those as deep as each other, the later in the scene is in front, as the stable sort leaves it.
     std::optional<PlacedVisual> front;
-    PlaceScene(ArrangeFor::Touching, [&](const PlacedVisual& each) {
+    PlaceScene(ArrangeFor::Touching, [&](const Visual* visual, const Placement& placement) {
+        const PlacedVisual each{visual, placement};
         if ((!front || Depth(*front) <= Depth(each)) && isWanted(each)) front = each;
     });
     return front ? front->visual : nullptr;

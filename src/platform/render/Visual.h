@@ -2,8 +2,10 @@
 /// everything below it are shown. Nothing here runs unless a frame is drawn or a touch is looked up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -49,6 +51,27 @@ enum class ArrangeFor { Drawing, Touching };
 
 /// Replaces `placed` with the scene's active visuals, from back to front.
 void ArrangeVisuals(ArrangeFor purpose, std::vector<PlacedVisual>& placed);
+
+/// The scene's active visuals as they are placed for drawing, arranged again for each frame. A frame's
+/// depths nearly always come in the same order as the last frame's, which is far cheaper to check than to
+/// sort them again.
+class DrawingOrder {
+public:
+    /// Places the scene's active visuals again.
+    void Arrange();
+
+    /// From back to front, as `ArrangeVisuals` gives them.
+    [[nodiscard]] auto BackToFront() const {
+        return _order |
+               std::views::transform([this](std::uint32_t at) -> const PlacedVisual& { return _placed[at]; });
+    }
+
+private:
+    /// In the order of the scene.
+    std::vector<PlacedVisual> _placed;
+    /// Indices into `_placed`, from back to front.
+    std::vector<std::uint32_t> _order;
+};
 
 /// The frontmost of the scene's active visuals, as they are placed for a touch, that `isWanted` accepts, or
 /// null. Cheaper than arranging them all: nothing is kept or sorted.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "platform/render/PreparedPictures.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Visual.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -52,6 +54,38 @@ TEST_F(Drawing, TheWorldIsSortedByDepthBetweenTheCanvases) {
     EXPECT_EQ(At(screen, {30, 0}), kRed);
     EXPECT_EQ(At(screen, {80, 0}), kGreen);
     EXPECT_EQ(At(screen, {300, 0}), kBlue);
+}
+
+// Depths change every frame: a little, which mostly keeps the order, or enough to cross or tie with others,
+// beside canvases, which go by their order; and objects come and go and move among their siblings.
+TEST_F(Drawing, TheOrderKeptFromFrameToFrameIsWhatArrangingAfreshGives) {
+    BuildCanvas(
+        R"(<Repeat count="4"><Object pos="0 0 $i0"><Image/><Object><Image/></Object></Object></Repeat>)");
+    Build(R"(<Object><Canvas sortingOrder="-1"/><Image/><Image/></Object>)");
+    Build(R"(<Object name="Loose">
+          <Repeat count="12"><Object pos="0 0 $i0"><Image/><Object pos="0 0 -1"><Image/></Object></Object></Repeat>
+        </Object>)");
+    const auto visualsOf = [](auto&& placed) {
+        std::vector<const Visual*> visuals;
+        for (const PlacedVisual& each : placed) visuals.push_back(each.visual);
+        return visuals;
+    };
+    DrawingOrder kept;
+    Random random(5);
+    for (int frame = 0; frame < 300; ++frame) {
+        SceneObject& thing = *random.Pick(Named("Loose").Children());
+        switch (random.Range(0, 5)) {
+            case 0: thing.transform.position.z += random.Range(-0.01f, 0.01f); break;
+            case 1: thing.transform.position.z = static_cast<float>(random.Range(-3, 3)); break;
+            case 2: thing.SetActive(!thing.IsActiveSelf()); break;
+            case 3: thing.SetAsFirstSibling(); break;
+            default: break;
+        }
+        kept.Arrange();
+        std::vector<PlacedVisual> afresh;
+        ArrangeVisuals(ArrangeFor::Drawing, afresh);
+        ASSERT_EQ(visualsOf(kept.BackToFront()), visualsOf(afresh)) << "frame " << frame;
+    }
 }
 
 TEST_F(Drawing, FillsBlendsAndClipsGiveTheRightPixels) {
@@ -282,6 +316,36 @@ TEST_F(Drawing, APulsingLightGivesTheSamePictureAsPaintingAll) {
         if (frame % 7 == 6) Named("Tile").transform.position.x += 1;
         if (frame % 9 == 8) The<Image>("Gem").color.g = 0.5f;
         SCOPED_TRACE(frame);
+        ExpectSameAsPaintingAll(renderer, kept);
+    }
+}
+
+// What a sprite is drawn with changes one thing at a time, and a frame with no change follows each, so that
+// a sprite is drawn as before, from the command that it last gave, and just after it has changed.
+TEST_F(Drawing, ASpriteDrawnAsBeforeOrChangedGivesTheSamePictureAsPaintingAll) {
+    BuildCanvas(R"(<Image sprite="Bg_Stage001" fit="cover"/>
+        <Object name="Panel" size="300 120"><Button/><Image sprite="UiButtonRed"/></Object>
+        <Object name="Star" pos="0 300"><Image sprite="Icon_star"/></Object>)");
+    Image& panel = The<Image>("Panel");
+    const std::function<void()> changes[] = {
+        [&] { panel.SetSprite("UiRounded"); },
+        [&] { panel.borderScale = 2; },
+        [&] { panel.color.g = 0.5f; },
+        [&] { panel.blend = Blend::Add; },
+        [&] { panel.fill = ImageFill::Clockwise; },
+        [&] { panel.fillAmount = 0.6f; },
+        [&] { panel.fit = ImageFit::Contain; },
+        [&] { The<Button>("Panel").SetInteractable(false); },
+        [&] { Named("Panel").transform.rotation = 180; },
+        [&] { The<Image>("Star").sprite = panel.sprite; },
+    };
+    Bitmap kept(Screen::Width(), Screen::Height());
+    Renderer renderer;
+    ExpectSameAsPaintingAll(renderer, kept);
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        SCOPED_TRACE(change);
+        changes[change]();
+        ExpectSameAsPaintingAll(renderer, kept);
         ExpectSameAsPaintingAll(renderer, kept);
     }
 }
