@@ -83,6 +83,49 @@ TEST_F(Purchase, AnUnansweredReceiptIsSentAgainUntilItIsAnsweredAndCreditedOnce)
     }
 }
 
+// A server in maintenance, or one whose database is busy, answers in good order and says nothing of the
+// receipt: it is kept. Only a credit or the server's word that the receipt is no good settles it.
+TEST_F(Purchase, AReceiptIsKeptThroughRefusalsThatSayNothingOfIt) {
+    Launch("--set 'standin.faults=buy_jewel refuse 9001'");
+    ASSERT_TRUE(LogIn("guest"));
+    BuyPackage();
+    ASSERT_TRUE(Drive("click Buy_Button\n expect /player/gem 50"));
+
+    ExpectReceiptsAtLogins({{"--set 'standin.faults=buy_jewel refuse 2'", 1}, {"", 1}, {"", 0}}, "refused");
+    EXPECT_EQ(StateAt("/player/gem"), 180);
+    EXPECT_THAT(verdicts, ElementsAre(false));
+}
+
+TEST_F(Purchase, AnUnorderedOneStaysOpenAtTheStoreThroughRefusalsThatSayNothingOfIt) {
+    Launch("--set standin.purchase.owed=glacet_gems_7 --set 'standin.faults=buy_jewel refuse 9001'");
+    ASSERT_TRUE(LogIn("guest"));
+    EXPECT_EQ(RequestsTo("buy_jewel"), 1U);
+
+    ExpectReceiptsAtLogins({{"", 1}, {"", 0}}, "refused");
+    EXPECT_EQ(StateAt("/player/gem"), 100);
+}
+
+TEST_F(Purchase, AReceiptThatTheServerCallsNoGoodIsSettled) {
+    Launch(fmt::format("--set 'standin.faults=buy_jewel refuse {}'", ReceiptOutbox::kReceiptRefused));
+    ASSERT_TRUE(LogIn("guest"));
+    BuyPackage();
+    ASSERT_TRUE(Drive("click Buy_Button"));
+    ExpectReceiptsAtLogins({{"", 0}}, "refused");
+    EXPECT_EQ(StateAt("/player/gem"), 50);
+}
+
+TEST_F(Purchase, AReceiptThatIsNeverTakenIsGivenUpAfterSoManyRefusals) {
+    const std::string refused = "--set 'standin.faults=buy_jewel refuse 9001'";
+    Launch(refused);
+    ASSERT_TRUE(LogIn("guest"));
+    BuyPackage();
+    ASSERT_TRUE(Drive("click Buy_Button"));
+    for (int login = 1; login < ReceiptOutbox::kMostRefusals; ++login) {
+        ExpectReceiptsAtLogins({{refused.c_str(), 1}}, "refused again");
+    }
+    ExpectReceiptsAtLogins({{"", 0}}, "given up");
+}
+
 TEST_F(Purchase, AnUnansweredReceiptWaitsForTheAccountThatPaid) {
     Launch("--set 'standin.faults=buy_jewel drop'");
     ASSERT_TRUE(LogIn("guest"));

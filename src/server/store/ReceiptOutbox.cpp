@@ -1,7 +1,10 @@
 #include "server/store/ReceiptOutbox.h"
 
+#include <fmt/format.h>
+
 #include "framework/app/CoreServices.h"
 #include "platform/core/Base64.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/KeyValueStore.h"
@@ -65,6 +68,15 @@ void Keep(const std::string& storageKey, const Json& packet) {
     Preferences().SetString(storageKey, DumpJson(packets));
 }
 
+/// Where the refusals of one receipt are counted: the paying account's key and a digest of the packet, so
+/// that no receipt is stored twice.
+std::string RefusalsKey(const std::string& storageKey, const Json& packet) {
+    std::uint64_t digest = 14'695'981'039'346'656'037ULL;  // FNV-1a
+    for (const char c : DumpJson(packet))
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1'099'511'628'211ULL;
+    return fmt::format("{}_Refused_{:016x}", storageKey, digest);
+}
+
 void Forget(const std::string& storageKey, const Json& packet) {
     Json::array_t packets = Load(storageKey);
     std::erase(packets, packet);
@@ -110,23 +122,41 @@ void ReceiptOutbox::RedeemUnclaimed(const PurchaseEventArgs& purchase) {
     const std::optional<Offer> offer = OfferOf(purchase.purchasedProduct.id);
     if (!offer) return LogError("ReceiptOutbox / Nothing is sold as {}", purchase.purchasedProduct.id);
     Send(
-        MakePacket(purchase, offer->lid, offer->isPackage),
+        MakePacket(purchase, offer->lid, offer->isPackage), StorageKey(),
         [purchase] { CoreServices::Bill()->Confirm(purchase); }, {}, NetFailure::Quiet);
 }
 
 void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& storageKey,
                          Action<bool> onComplete, NetFailure failure) {
     Send(
-        packet, [storageKey, stored = packet.GetJObject()] { Forget(storageKey, stored); },
+        packet, storageKey, [storageKey, stored = packet.GetJObject()] { Forget(storageKey, stored); },
         std::move(onComplete), failure);
 }
 
-void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, std::function<void()> settle,
-                         Action<bool> onComplete, NetFailure failure) {
-    const auto takeVerdict = [settle = std::move(settle),
+void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& storageKey,
+                         std::function<void()> settle, Action<bool> onComplete, NetFailure failure) {
+    const auto takeVerdict = [refusalsKey = RefusalsKey(storageKey, packet.GetJObject()),
+                              settle = std::move(settle),
                               onComplete = std::move(onComplete)](const NetMgr::Result& result) {
-        // A reply without a code may not be the game server's at all.
-        if (result.GetReturnCode() != NetResult::kUnreadable) settle();
+        const int code = result.GetReturnCode();
+        // A reply without a code may not be the game server's at all, and says nothing of the receipt.
+        if (code == NetResult::kSuccess || code == kReceiptRefused) {
+            Preferences().Delete(refusalsKey);
+            settle();
+        } else if (code != NetResult::kUnreadable) {
+            const int refusals = Preferences().GetInt(refusalsKey) + 1;
+            if (refusals < kMostRefusals) {
+                LogWarning("ReceiptOutbox / The server refused a receipt with code {}; it is kept", code);
+                Preferences().SetInt(refusalsKey, refusals);
+            } else {
+                LogError(
+                    "ReceiptOutbox / The server refused a receipt {} times, last with code {}; it is given "
+                    "up",
+                    refusals, code);
+                Preferences().Delete(refusalsKey);
+                settle();
+            }
+        }
         if (result.IsSuccess()) {
             CoreServices::Data()->IsPaidUser = true;
             CoreServices::Data()->SetPlayerChanges(result);

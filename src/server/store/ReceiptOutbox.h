@@ -29,6 +29,15 @@ public:
     /// it with each purchase that the store hands over unordered.
     void SendUnanswered();
 
+    /// What settles a receipt, besides its credit: the server's word that the receipt itself is no good,
+    /// because it cannot be verified or has been credited already. Any other refusal, such as a server
+    /// in maintenance or a busy database, says nothing of the receipt, which is kept and sent again at the
+    /// next login.
+    static constexpr int kReceiptRefused = 1301;
+    /// A receipt refused this many times by codes that do not settle it is given up with an
+    /// error in the log, so that one which the server never takes does not cost a request at every start.
+    static constexpr int kMostRefusals = 10;
+
 private:
     struct Order {
         std::string lid;
@@ -43,9 +52,10 @@ private:
     /// A receipt sent again at login fails quietly, and waits for the next.
     void Send(const Protocols::BuyJewel& packet, const std::string& storageKey, Action<bool> onComplete,
               NetFailure failure);
-    /// `settle` runs once the server has answered, whether it granted the purchase or refused it.
-    void Send(const Protocols::BuyJewel& packet, std::function<void()> settle, Action<bool> onComplete,
-              NetFailure failure);
+    /// `settle` runs once the server has credited the receipt or refused it for good. Refusals are counted
+    /// under `storageKey`, the paying account's.
+    void Send(const Protocols::BuyJewel& packet, const std::string& storageKey, std::function<void()> settle,
+              Action<bool> onComplete, NetFailure failure);
 
     /// The last order of each product. A purchase that awaited approval may complete after others have begun.
     std::map<std::string, Order, std::less<>> _orders;

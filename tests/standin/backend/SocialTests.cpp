@@ -61,24 +61,29 @@ TEST_F(BackendSocial, ARankingHoldsThoseWhoWonTheLevel) {
 }
 
 // The client answers no gift, so a gift is credited as it is sent, and told of at every login.
-TEST_F(BackendSocial, GiftsAreCreditedOnceAndEveryMessageStaysUntilAnswered) {
+// A gift of coins and a life sent back ask nothing of the player, and are delivered once; the rest stay
+// until they are answered.
+TEST_F(BackendSocial, GiftsAreCreditedOnceAndOnlyMessagesThatAwaitAnAnswerStay) {
     using Types = std::multiset<std::string>;
-    const Types all = {"key_request", "key_request", "request", "request", "coin", "response", "normal"};
+    const Types awaiting = {"key_request", "key_request", "request", "request", "normal"};
+    Types all = awaiting;
+    all.insert({"coin", "response"});
     EXPECT_EQ(Coins(), 3100);
     EXPECT_EQ(MessageTypes(), all);
-    EXPECT_EQ(MessageTypes(), all);
+    EXPECT_EQ(MessageTypes(), awaiting);
     EXPECT_EQ(Coins(), 3100);
 
     EXPECT_NE(
         Code("m_send_gift.php", {{"sendtype", "request"}, {"recvURL", Backend::CancelledAppRequestResult()}}),
         0);
-    EXPECT_EQ(MessageTypes(), all);
+    EXPECT_EQ(MessageTypes(), awaiting);
 
     // Alexander asked for a life and so gets one; Anna did not, and so is asked.
     Data("m_send_gift.php",
          {{"sendtype", "request"}, {"recvURL", Backend::AppRequestResult({alexander, anna})}});
     Data("m_key_send2.php", {{"serialized", anna + "=3&10150000000004=2"}});
-    EXPECT_EQ(MessageTypes(), (Types{"request", "normal", "coin", "response", "response"}));
+    EXPECT_EQ(MessageTypes(), (Types{"request", "normal", "response"}));
+    EXPECT_EQ(MessageTypes(), (Types{"request", "normal"}));
 }
 
 TEST_F(BackendSocial, EachFriendSendsOneKeyForTheGateAtHand) {

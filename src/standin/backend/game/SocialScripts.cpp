@@ -56,6 +56,8 @@ std::vector<Person> Recipients(const World& world, const Json& packet, const Acc
     return recipients;
 }
 
+/// The player's messages. A gift of coins and a life sent back ask nothing of the player, so nothing of the
+/// player's removes them: they are gone once they have been delivered. The others wait for their answer.
 Json DeliverMessages(World& world, const Account& account) {
     Json messages = Json::array();
     for (const Row& row : world.database.Rows(
@@ -72,6 +74,7 @@ Json DeliverMessages(World& world, const Account& account) {
         if (type == "key_request") message["target_box"] = row.texts[2];
         messages.push_back(std::move(message));
     }
+    world.database.Run("DELETE FROM message WHERE mid = ? AND type IN ('coin', 'response')", {account.mid});
     return messages;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "standin/backend/http/Hash.h"
 
 namespace glacet::standin::backend {
@@ -78,13 +80,20 @@ std::optional<Fault> FaultInjector::ByChance(const std::string& path, const Back
 }
 
 std::optional<Fault> FaultInjector::Parse(std::string_view words) {
-    const auto word = Split(words, " ");
-    if (word.size() != 2 && word.size() != 3) return std::nullopt;
+    auto word = Split(words, " ");
+    if (word.size() < 2) return std::nullopt;
     Fault fault{.path = std::string(word[0])};
 
     const auto* named =
         std::ranges::find_if(kKindWords, [&](const auto& kind) { return kind.first == word[1]; });
-    if (named != std::end(kKindWords)) {
+    if (word[1] == "refuse") {
+        // The game server's own no: a reply in good order whose "return_code" is CODE.
+        const std::optional<std::int64_t> code = word.size() > 2 ? ParseInteger(word[2]) : std::nullopt;
+        if (!code || *code <= 0 || *code > INT_MAX) return std::nullopt;
+        fault.kind = Kind::Body;
+        fault.body = fmt::format(R"({{"return_code":{},"return_data":{{}},"errmsg":"Refused."}})", *code);
+        word.erase(word.begin() + 2);
+    } else if (named != std::end(kKindWords)) {
         fault.kind = named->second;
     } else {
         const std::int64_t code = ParseInteger(word[1]).value_or(0);
@@ -93,6 +102,7 @@ std::optional<Fault> FaultInjector::Parse(std::string_view words) {
         fault.status = static_cast<int>(code);
     }
 
+    if (word.size() > 3) return std::nullopt;
     if (word.size() == 3) {
         const std::int64_t times = ParseInteger(word[2]).value_or(0);
         if (times < 1 || times > INT_MAX) return std::nullopt;

@@ -18,7 +18,8 @@ public:
     /// What the client gets. `serve` carries the request out, and is not called if it never arrives.
     Reply Pass(const std::string& path, const BackendOptions& options, const std::function<Reply()>& serve);
 
-    /// Reads "PATH KIND [TIMES]".
+    /// Reads "PATH KIND [TIMES]": KIND is drop, lose, cut, rubbish, an HTTP status, or "refuse CODE" for the
+    /// game server's own refusal with that return code.
     static std::optional<Fault> Parse(std::string_view words);
 
 private:
