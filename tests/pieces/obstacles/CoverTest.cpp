@@ -15,16 +15,19 @@ protected:
 };
 
 TEST_F(CoverTest, SeaweedAndIvyLockTheirGemAndTakeTheFirstHitForIt) {
-    for (const std::string cover : {"W", "I"}) {
-        Load("r" + cover + " r g r");
-        const BaseGem* gem = GemAt({15, 0});
-        EXPECT_FALSE(gem->switchable);
-        Play({15, 2}, {15, 3});
+    for (const std::string_view cover : {"W", "I"}) {
+        for (const int health : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << cover << " on health " << health);
+            Load(fmt::format("r{}{} r g r", health, cover));
+            const BaseGem* gem = GemAt({15, 0});
+            EXPECT_FALSE(gem->switchable);
+            Play({15, 2}, {15, 3});
 
-        EXPECT_EQ(GemAt({15, 0}), gem);
-        EXPECT_EQ(ObstacleAt({15, 0}), "");
-        EXPECT_TRUE(gem->switchable);
-        EXPECT_EQ(gem->health, 1);
+            EXPECT_EQ(GemAt({15, 0}), gem);
+            EXPECT_EQ(ObstacleAt({15, 0}), "");
+            EXPECT_TRUE(gem->switchable);
+            EXPECT_EQ(gem->health, health);
+        }
     }
 }
 
