@@ -190,6 +190,18 @@ TEST_F(BoardGrid, IceBreaksALayerAtATime) {
     EXPECT_EQ(ice.getMapIceHealthAt(15, 0), 3);
 }
 
+TEST_F(BoardGrid, AnIceBlockShowsTheLayersThatItHasLeftHoweverManyAHitBreaks) {
+    constexpr std::array<std::string_view, 3> kLayers{ICE_BLOCK, "I_IceBlock2", "I_IceBlock1"};
+    for (const int damage : {1, 2, 3}) {
+        SCOPED_TRACE(damage);
+        BeginLoading(MakeLevel("", "r~~~"));
+        engine->Ice().breakIce(15, 0, damage);
+        for (int layer = 0; layer < std::ssize(kLayers); ++layer)
+            EXPECT_EQ(engine->TileContainer()->Find(kLayers[layer]) != nullptr, layer < 3 - damage)
+                << kLayers[layer];
+    }
+}
+
 TEST_F(BoardGrid, AnIdleBoardHintsTheGemsOfAMoveUntilItIsTouched) {
     Load("r r g r");
     RunFor(4.5);

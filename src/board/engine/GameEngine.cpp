@@ -128,8 +128,19 @@ void GameEngine::PauseInput() {
 }
 
 void GameEngine::ResumeInput() {
-    if (_gameState == GameState::Idle && !IsTurnOpen() && !_level->finale.hasStarted)
+    if (_gameState == GameState::Idle && !IsTurnOpen() && !_level->finale.hasStarted &&
+        _level->turn.inputPauses == 0)
         _gameState = GameState::Running;
+}
+
+void GameEngine::PauseInputFor(double seconds, std::function<void()> callback) {
+    PauseInput();
+    ++_level->turn.inputPauses;
+    After(Level(), Seconds(seconds), [this, callback = std::move(callback)] {
+        --_level->turn.inputPauses;
+        callback();
+        ResumeInput();
+    });
 }
 
 bool GameEngine::SubTurn() const {

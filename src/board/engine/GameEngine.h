@@ -173,6 +173,9 @@ public:
     /// the end of the level, nor does the second cut into a turn.
     void PauseInput();
     void ResumeInput();
+    /// Pauses the input for that long, also past the end of the turn that is under way, then runs
+    /// `callback`. The turn is not held: it ends, and is judged, meanwhile.
+    void PauseInputFor(double seconds, std::function<void()> callback);
     /// Ends a turn in which nothing is left to do.
     void justStopEngine();
     /// Judges the level. A failure in the middle of a turn is reported, once, when the turn ends.

@@ -84,7 +84,7 @@ void GameEngine::HandBoardBack() {
     if (std::exchange(Config->isSuffleFlag, false)) {
         for (const Cell cell : kVisibleCells) GemContainer::checkShuffleIndex(Gems().getGemAt(cell));
     }
-    _gameState = GameState::Running;
+    _gameState = _level->turn.inputPauses > 0 ? GameState::Idle : GameState::Running;
     GLOBAL_QV->bShowpopup = GLOBAL_QV->isTutorial;
     GLOBAL_QV->isWildGo = false;
     _level->turn.tutoTouchCnt = _level->turn.cascades = 0;

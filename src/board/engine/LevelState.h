@@ -76,6 +76,8 @@ struct LevelState {
         /// Swaps, for a tutorial allows only one.
         int tutoTouchCnt = 0;
         int shuffles = 0;
+        /// Effects that keep the board from the player, also once the turn has ended.
+        int inputPauses = 0;
         /// Since the board was last the player's, so through all the turns of a finale.
         int cascades = 0;
         /// Pieces that have landed or outlived a hit, and may stand in a new run.

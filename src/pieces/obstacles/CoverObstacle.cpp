@@ -44,11 +44,12 @@ SeaWeed::SeaWeed(const b_object& obj) : GrippingCover(obj, kSeaWeedLift) {
 
 void SeaWeed::Remove() {
     // Items and the level's end remove the weed without a hit, and the end of the fade returns the point.
+    _owesPoint = true;
     CoverObstacle::Remove();
 }
 
 void SeaWeed::onComplete() {
-    if (_gem && _gem->health > 1) --_gem->health;
+    if (_gem && _owesPoint && _gem->health > 1) --_gem->health;
     GrippingCover::onComplete();
 }
 

@@ -39,6 +39,9 @@ public:
 private:
     void Remove() override;
     void onComplete() override;
+
+    /// It went without a hit, which would have taken the lent point.
+    bool _owesPoint = false;
 };
 
 }  // namespace glacet

@@ -55,16 +55,18 @@ void KillerWhale::endTurn() {
 }
 
 void KillerWhale::explode() {
-    // It is too late to defuse it, or to start a move that would get in the way of the failure.
+    // It is too late to defuse it, or to start a move that would get in the way of the failure. The move
+    // ends meanwhile, so that its goals and its moves are judged before the bomb.
     StopListening();
     c_util::ShowEffectFor("E_killerWhale", "E_killerWhale", _gem->ScreenPosition(), kExplosionSeconds);
-    _engine->HoldTurnFor(kExplosionSeconds, [this] { onPopExplodeComplete(); });
+    _engine->PauseInputFor(kExplosionSeconds, [this] { onPopExplodeComplete(); });
 }
 
 void KillerWhale::onPopExplodeComplete() {
     _engine->Trace("KillerWhale / onPopExplodeComplete() /_engine.endCalled:  {}",
                    ToString(_engine->State()));
-    if (_engine->State() == GameEngine::GameState::End) return;
+    // A continue after the moves ran out may have removed the whale since.
+    if (_engine->State() == GameEngine::GameState::End || IsDestroy) return;
     GAME_STATE->CURRENT_STATE = GAME_STATE::GAME_FAIL_BOMB;
     _engine->EndGame(GameEngine::FailType::FailBomb);
 }

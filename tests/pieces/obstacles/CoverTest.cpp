@@ -1,5 +1,8 @@
 #include "board/view/t_util.h"
+#include "framework/app/AnalyticsEvents.h"
+#include "framework/app/GameEventManager.h"
 #include "pieces/PiecesTest.h"
+#include "platform/inject/Container.h"
 #include "platform/ui/Text.h"
 
 namespace glacet {
@@ -15,16 +18,19 @@ protected:
 };
 
 TEST_F(CoverTest, SeaweedAndIvyLockTheirGemAndTakeTheFirstHitForIt) {
-    for (const std::string cover : {"W", "I"}) {
-        Load("r" + cover + " r g r");
-        const BaseGem* gem = GemAt({15, 0});
-        EXPECT_FALSE(gem->switchable);
-        Play({15, 2}, {15, 3});
+    for (const std::string_view cover : {"W", "I"}) {
+        for (const int health : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << cover << " on health " << health);
+            Load(fmt::format("r{}{} r g r", health, cover));
+            const BaseGem* gem = GemAt({15, 0});
+            EXPECT_FALSE(gem->switchable);
+            Play({15, 2}, {15, 3});
 
-        EXPECT_EQ(GemAt({15, 0}), gem);
-        EXPECT_EQ(ObstacleAt({15, 0}), "");
-        EXPECT_TRUE(gem->switchable);
-        EXPECT_EQ(gem->health, 1);
+            EXPECT_EQ(GemAt({15, 0}), gem);
+            EXPECT_EQ(ObstacleAt({15, 0}), "");
+            EXPECT_TRUE(gem->switchable);
+            EXPECT_EQ(gem->health, health);
+        }
     }
 }
 
@@ -104,11 +110,38 @@ TEST_F(CoverTest, WhalesCountDownInViewAndFailTheLevelOnceWhateverIsTappedMeanwh
 
     BeginMove();
     ASSERT_TRUE(RunUntil([&] { return Sprite("E_killerWhale"); }));
+    const int movesLeft = Moves();
     BeginMove();
     Settle();
     RunFor(3);
+    EXPECT_EQ(Moves(), movesLeft) << "no move starts while the whale explodes";
     EXPECT_EQ(failures, std::vector{FailType::FailBomb});
     EXPECT_EQ(GAME_STATE->CURRENT_STATE, GAME_STATE::GAME_FAIL_BOMB);
+}
+
+TEST_F(CoverTest, AWhaleThatRunsOutOnTheLastMoveLeavesTheFailureToTheMoves) {
+    int outOfMoves = 0;
+    Container::Current().BindSingle<GameEventManager, IGameEventManager>();
+    Inject<IGameEventManager>().RegisterEvent<OutOfMovesEvent>(this,
+                                                               [&](const OutOfMovesEvent&) { ++outOfMoves; });
+
+    Load("moves 1 \n countdown 1", "gK ? ? ? r r g r");
+    BeginSwap({15, 6}, {15, 7});
+    ASSERT_TRUE(RunUntil([&] { return Sprite("E_killerWhale"); }));
+    RunFor(1);
+    EXPECT_EQ(failures, std::vector{FailType::FailMove});
+    EXPECT_EQ(GAME_STATE->CURRENT_STATE, GAME_STATE::GAME_FAIL_MOVE);
+    EXPECT_EQ(outOfMoves, 1);
+
+    // A continue that comes before the explosion is over removes the whale, which then fails nothing.
+    Load("moves 1 \n countdown 1", "gK ? ? ? r r g r");
+    BeginSwap({15, 6}, {15, 7});
+    ASSERT_TRUE(RunUntil([&] { return !failures.empty(); }));
+    engine->ContinueGame(5);
+    Settle();
+    RunFor(1);
+    EXPECT_EQ(failures, std::vector{FailType::FailMove});
+    EXPECT_TRUE(engine->IsWaitingForTap());
 }
 
 TEST_F(CoverTest, AContinueRemovesOnlyTheWhalesThatHaveRunOut) {
