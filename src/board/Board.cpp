@@ -1,6 +1,7 @@
 #include "board/Board.h"
 
 #include "board/engine/GameEngine.h"
+#include "board/tutorial/LikeOnTheBoard.h"
 #include "board/tutorial/Placers.h"
 #include "board/tutorial/TutorialScreen.h"
 #include "board/view/ScoreDisplayManager.h"
@@ -9,7 +10,7 @@ namespace glacet {
 
 void RegisterBoardComponents() {
     RegisterComponents<GameEngine, ScoreDisplayManager>();
-    RegisterComponents<TutorialScreen, OnBoard, OnCell, OnElement>();
+    RegisterComponents<TutorialScreen, OnBoard, OnCell, OnElement, LikeOnTheBoard>();
 }
 
 }  // namespace glacet

@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "support/BoardTest.h"
 
 namespace glacet {
@@ -50,6 +51,23 @@ TEST_F(BoardView, OnlyPlayableCellsHaveTilesAndTheFinaleFadesThem) {
 
     Play({15, 3}, {15, 2});
     for (const SceneObject* tile : tiles) EXPECT_EQ(tile->GetComponent<SpriteRenderer>()->color.a, 0);
+}
+
+TEST_F(BoardView, TheNumbersOfTheTopRowStayOverTheBoard) {
+    Load("r r g r \n ? \n ? \n ? \n ? \n ? \n ? \n ?");
+    const SceneObject& numbers = *Scene::Current().Find("effectRoot_Tr");
+    const float boardTop = t_util::ToScreen(0, 0).y;
+    BeginSwap({8, 2}, {8, 3});
+    std::optional<float> highest;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const SceneObject* number : numbers.Children()) {
+            const Vec2 size = number->GetComponentInChildren<Text>()->PreferredSize() * number->WorldScale();
+            highest = std::max(highest.value_or(-1e9f), number->WorldPosition().y + size.y / 2);
+        }
+        return engine->IsWaitingForTap();
+    }));
+    ASSERT_TRUE(highest.has_value());
+    EXPECT_LE(*highest, boardTop + 0.5f);
 }
 
 Engine::ItemData Booster(int iid, std::string_view itid, std::string_view code) {

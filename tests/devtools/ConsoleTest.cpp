@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "ads/AdvertisementEvents.h"
 #include "ads/IAdvertisementManager.h"
+#include "framework/app/GameEventManager.h"
 #include "platform/inject/Container.h"
 #include "platform/storage/Files.h"
 #include "server/account/deletion/DeleteAccountManager.h"
@@ -40,7 +42,6 @@ TEST_F(Console, AnswersEachLineInTheLog) {
         {"showad 99999999999", "\"showad\" takes one whole number"},
         {"setaspect wide", "\"setaspect\" takes one number"},
         {"setaspect -2", "The aspect ratio cannot be negative."},
-        {"showad 17", "The ad catalogue has no placement 17."},
         {"dpi 3", "\"dpi\" takes no argument"},
         {"fly", "There is no command \"fly\""},
     };
@@ -61,7 +62,7 @@ TEST_F(Console, OpensByItsKeyListsItsCommandsAndSharesTheLog) {
         # shows: resetconsent (no argument): Reset Consent
         click share_Button
         # shows: Kelpwick
-        # shows: Device Type: Handheld
+        # shows: Device Type: Desktop
         key Escape
         key Escape
         # hides: Debug console)"));
@@ -98,13 +99,20 @@ TEST_F(Console, ShowsAndClosesAdvertisements) {
     EXPECT_FALSE(IsShowing(AdType::Banner));
     ASSERT_TRUE(Drive("console setaspect 1.5 \n wait 1"));
     EXPECT_TRUE(IsShowing(AdType::Banner));
-    log.Clear();
+    std::vector<int> notShown;
+    Inject<IGameEventManager>().RegisterEvent<AdvertisementWatchedEvent>(
+        this, [&](const AdvertisementWatchedEvent& answer) {
+            if (!answer.Success) notShown.push_back(answer.AdEventID);
+        });
+    // The catalogue has no placement 99, and the facade says so.
     ASSERT_TRUE(Drive("console closebanner \n console showad 99 \n console showad 16 \n wait 1"));
-    EXPECT_TRUE(log.Contains("The ad catalogue has no placement 99."));
+    EXPECT_THAT(notShown, testing::ElementsAre(99));
     EXPECT_FALSE(IsShowing(AdType::Banner));
     EXPECT_TRUE(IsShowing(AdType::MREC));
     ASSERT_TRUE(Drive("console closemrec"));
     EXPECT_FALSE(IsShowing(AdType::MREC));
+    ASSERT_TRUE(Drive("console showad 17 \n wait 0.5"));
+    EXPECT_TRUE(IsShowing(AdType::Interstitial));
 }
 
 TEST_F(Console, ResetsTheConsentForTheNextStart) {

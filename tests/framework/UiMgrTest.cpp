@@ -209,10 +209,14 @@ int& OpenCountingClicks(UiType type) {
 }
 
 TEST_F(UiTest, APopupTakesNoTouchWhileItEasesIn) {
+    // Only the panel's easing counts, not a longer clip that plays ahead of it.
     WriteUi(UiType::Setting, true,
             fmt::format(R"(<Object size="400">
-        <Animator play="Open" realTime="true"><Clip name="Open" duration="0.25"><Track scale="0:0.8 0.25:1"/></Clip></Animator>
-        {}</Object>)",
+        <Object><Animator play="Turn"><Clip name="Turn" duration="16" loop="true"><Track rotation="0:0 16:-360"/></Clip></Animator></Object>
+        <Object size="400">
+          <Animator play="Open" realTime="true"><Clip name="Open" duration="0.25"><Track scale="0:0.8 0.25:1"/></Clip></Animator>
+          {}
+        </Object></Object>)",
                         ButtonXml("Yes_Button", "0 0")));
     const int& clicks = OpenCountingClicks(UiType::Setting);
     RunFor(0.1);

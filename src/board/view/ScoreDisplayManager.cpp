@@ -4,6 +4,7 @@
 
 #include "board/data/GemType.h"
 #include "board/grid/BaseGem.h"
+#include "board/view/t_util.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kRise = 85;
 constexpr float kRiseSeconds = 0.6f;
+/// Of a number with its outline, in board units.
+constexpr float kHalfHeight = 24;
 
 }  // namespace
 
@@ -47,7 +50,10 @@ void ScoreDisplayManager::ShowScore(const BaseGem* gem, int score, std::string_v
     number->transform.scale = {scale, scale};
     number->SetWorldPosition(start);
     number->GetComponentInChildren<Text>()->text = std::to_string(score);
-    Tween::Move(this, number, start + Vec3{0, kRise * scale, 0}, kRiseSeconds).OnComplete([number] {
+    // The booster slots lie just above the board: a number from its top row rises only as far as its edge.
+    const float highest = t_util::ToScreen(0, kHalfHeight).y;
+    const float end = std::max(start.y, std::min(start.y + kRise * scale, highest));
+    Tween::Move(this, number, {start.x, end, start.z}, kRiseSeconds).OnComplete([number] {
         number->Destroy();
     });
 }

@@ -61,11 +61,8 @@ void SetMove(int moves) {
     if (moves == 0 && isAtRest) engine->StartEngine();
 }
 
+// Also a placement that the catalogue lacks, which the facade answers as not shown.
 void ShowAd(int placement) {
-    // The facade answers such a placement as not shown, and says nothing.
-    const auto* catalogue = OmbrixAds::AdsDataMgr::Instance();
-    if (!catalogue || catalogue->GetAdsType(placement) == Ombrix::Ads::AdType::None)
-        return LogWarning("The ad catalogue has no placement {}.", placement);
     Inject<IAdvertisementManager>().Show(static_cast<AdsEventType>(placement));
 }
 
@@ -149,8 +146,8 @@ void DebugTools::ShareLogs() const {
     Inject<IShareSheet>().Share(
         {.file = file,
          .subject = fmt::format("Kelpwick {}", date),
-         .text = fmt::format("Date: {}\nOS Version: {}\nDevice Type: Handheld\nDevice Model: {}\n", date,
-                             Device::OperatingSystem(), Device::Model())});
+         .text = fmt::format("Date: {}\nOS Version: {}\nDevice Type: {}\nDevice Model: {}\n", date,
+                             Device::OperatingSystem(), Device::Type(), Device::Model())});
 }
 
 }  // namespace glacet

@@ -11,11 +11,15 @@
 namespace glacet {
 namespace {
 
-/// A popup eases in by the first clip that plays in it as it opens: its panel's.
+/// The clip by which a popup's panel eases in. Other clips may play as the popup opens, such as one that
+/// loops behind a reward, and the popup takes touches while they do.
+constexpr std::string_view kEaseInClip = "Open";
+
 double EaseInSeconds(const SceneObject& popup) {
     const std::vector<Animator*> animators = popup.GetComponentsInChildren<Animator>();
-    const auto playing = std::ranges::find_if(animators, &Animator::IsPlaying);
-    return playing == animators.end() ? 0 : (*playing)->Duration();
+    const auto easing = std::ranges::find_if(
+        animators, [](const Animator* each) { return each->IsPlayingClip(kEaseInClip); });
+    return easing == animators.end() ? 0 : (*easing)->Duration();
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ bool Animator::IsPlaying() const {
     return _isPlaying;
 }
 
+bool Animator::IsPlayingClip(std::string_view clip) const {
+    return _isPlaying && _clip->name == clip;
+}
+
 float Animator::Duration() const {
     if (_clip) return _clip->duration;
     return _clips.empty() ? 0 : _clips.front().duration;

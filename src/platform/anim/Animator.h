@@ -33,6 +33,7 @@ public:
     /// Leaves the objects as they stand.
     void Stop() { _isPlaying = false; }
     [[nodiscard]] bool IsPlaying() const;
+    [[nodiscard]] bool IsPlayingClip(std::string_view clip) const;
     /// In seconds, of the clip last played or else the first.
     [[nodiscard]] float Duration() const;
 

@@ -76,6 +76,13 @@ std::string Model() {
     return fmt::format("PC ({})", SystemNames().machine);
 }
 
+std::string_view Type() {
+    const std::string_view system = SDL_GetPlatform();
+    if (system == "Android" || system == "iOS") return "Handheld";
+    if (system == "Linux" || system == "Windows" || system == "Mac OS X") return "Desktop";
+    return "Unknown";
+}
+
 std::string OperatingSystem() {
     const utsname names = SystemNames();
     return fmt::format("{} {}", names.sysname, names.release);

@@ -13,6 +13,8 @@ TargetPlatform Platform();
 /// Made on the first run and kept in the data folder.
 std::string UniqueIdentifier();
 std::string Model();
+/// "Handheld", "Desktop" or "Unknown", by the system that the game was built for.
+std::string_view Type();
 std::string OperatingSystem();
 /// Such as "en-US".
 std::string Locale();

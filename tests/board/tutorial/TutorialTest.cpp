@@ -5,19 +5,25 @@
 #include "ads/Ads.h"
 #include "board/data/Catalogues.h"
 #include "board/data/GameState.h"
+#include "board/data/GemType.h"
 #include "board/data/HardCurrencyItemDataManager.h"
 #include "board/data/Shop.h"
+#include "board/grid/IceContainer.h"
+#include "board/tutorial/LikeOnTheBoard.h"
 #include "board/tutorial/ScriptedStep.h"
 #include "board/tutorial/TutorialManager.h"
 #include "board/tutorial/TutorialScreen.h"
 #include "board/view/t_util.h"
 #include "bot/Pupil.h"
 #include "framework/app/Framework.h"
+#include "pieces/obstacles/BaseObstacleObject.h"
 #include "platform/device/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/JsonMap.h"
+#include "platform/ui/Image.h"
 #include "screens/Screens.h"
 #include "support/BoardTest.h"
 
@@ -25,6 +31,12 @@ namespace glacet {
 namespace {
 
 constexpr int kLevel = 100;
+
+template <class Graphic>
+std::string SpriteOf(const SceneObject& object) {
+    const auto* drawn = object.GetComponent<Graphic>();
+    return drawn && drawn->sprite ? drawn->sprite->name : "nothing";
+}
 
 class Tutorial : public BoardTest {
 protected:
@@ -259,6 +271,67 @@ TEST_F(ShippedTutorial, EveryBoosterGoesOnSaleAtTheLevelThatTeachesIt) {
         }
         EXPECT_EQ(booster.UnlockLevel, taughtAt) << booster.ItemName;
     }
+}
+
+TEST_F(ShippedTutorial, ALessonAboutPiecesOnTheBoardLightsThemAndNoOtherCell) {
+    const auto obstacle = [this](std::string_view code) {
+        return [this, code](Cell cell) {
+            const BaseGem* gem = GemAt(cell);
+            return gem && gem->obstacleObject && gem->obstacleObject->getModel()->gem_type == code;
+        };
+    };
+    struct Case {
+        std::string_view level;
+        std::string_view step;
+        std::function<bool(Cell)> isTaught;
+    };
+    const Case cases[] = {
+        {"3", "Goal_Ice_Tiles",
+         [this](Cell cell) { return engine->Ice().getIceHealthAt(cell.row, cell.col) > 0; }},
+        {"7", "Goal_Covers", [this](Cell cell) { return GemAt(cell) && GemAt(cell)->clearCondition; }},
+        {"11", "Goal_BringDown_Floes",
+         [this](Cell cell) { return CodeAt(cell) == GEM_TYPE::DESTINATION_BLOCK; }},
+        {"12", "Meet_Rock", obstacle(GEM_TYPE::OBSTACLE_ROCK)},
+        {"14", "Meet_Seaweed", obstacle(GEM_TYPE::OBSTACLE_SEA_WEED)},
+        {"31", "Meet_Ivy", obstacle(GEM_TYPE::OBSTACLE_IVY)},
+        {"36", "Meet_WasteWater", obstacle(GEM_TYPE::OBSTACLE_WASTE_WATER)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.step);
+        ASSERT_TRUE(Begin(*std::ranges::find(levels, each.level, &LevelData::gid)));
+        while (Step() != each.step && Step() != "over") screen->ShowNextStep();
+        ASSERT_EQ(Step(), each.step);
+
+        std::vector<std::pair<int, int>> litWrongly;
+        for (const Cell cell : kVisibleCells) {
+            const bool isLit = std::ranges::any_of(
+                screen->CurrentItem()->Spots(),
+                [&](const SceneObject* spot) { return spot->WorldRect().Contains(t_util::ToScreen(cell)); });
+            if (isLit != each.isTaught(cell)) litWrongly.emplace_back(cell.row, cell.col);
+        }
+        EXPECT_THAT(litWrongly, testing::IsEmpty());
+    }
+}
+
+TEST_F(ShippedTutorial, ACardShowsTheSpecialGemInTheColourThatTheBoardDrewForIt) {
+    std::set<std::string> drawnBombs;
+    for (int draw = 0; draw < 4; ++draw) {
+        ASSERT_TRUE(Begin(*std::ranges::find(levels, "10", &LevelData::gid)));
+        bot::MakeMove(*engine, bot::CurrentLesson()->taps);
+        Settle();
+        ASSERT_EQ(Step(), "Meet_CrossBomb");
+
+        const auto bomb =
+            std::ranges::find(kVisibleCells, GEM_TYPE::CRUCIFY_BOMB, [&](Cell cell) { return CodeAt(cell); });
+        ASSERT_NE(bomb, kVisibleCells.end());
+        const std::string board = SpriteOf<SpriteRenderer>(*GemAt(*bomb)->skin());
+        const std::vector<LikeOnTheBoard*> cards = screen->Object().GetComponentsInChildren<LikeOnTheBoard>();
+        ASSERT_THAT(cards, testing::SizeIs(1));
+        EXPECT_EQ(SpriteOf<Image>(cards[0]->Object()), board);
+        drawnBombs.insert(board);
+    }
+    // Else the card's own colour could have come up every time.
+    EXPECT_GT(drawnBombs.size(), 1u);
 }
 
 class TutorialOnAWideScreen : public Tutorial {
