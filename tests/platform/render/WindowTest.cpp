@@ -74,10 +74,13 @@ TEST_F(WindowTest, OnAWideDisplayAnUprightGameLandsClicksBetweenItsBars) {
         Restart();
         const auto window = OpenWith("dummy");
         ASSERT_TRUE(window) << error;
-        SDL_Point opened{};
-        SDL_GetWindowSize(SDL_GetWindowFromID(1), &opened.x, &opened.y);
-        EXPECT_GT(opened.x, opened.y);
-        Resize({1280, 720});
+        SDL_Event shown{};
+        while (shown.type != SDL_WINDOWEVENT) ASSERT_EQ(SDL_PollEvent(&shown), 1);
+        SDL_Window* opened = SDL_GetWindowFromID(shown.window.windowID);
+        SDL_Point size{};
+        SDL_GetWindowSize(opened, &size.x, &size.y);
+        EXPECT_GT(size.x, size.y);
+        SDL_SetWindowSize(opened, 1280, 720);
         ClickAndClose(click);
         window->Run(Runtime::Current());
 
