@@ -292,18 +292,41 @@ TEST_F(LobbyIcon, RefusesAPictureLargerThanAnyIcon) {
     EXPECT_FALSE(IsVisible("cp_Image"));
 }
 
-TEST_F(LobbyIcon, KeepsTheInstallFlagsOfTheLatestEntriesOnly) {
-    constexpr int kMost = OmbrixSDK::CPM::CPM::kMostInstallFlags;
+TEST_F(LobbyIcon, AnEntryListedAgainAfterHundredsOfOthersSendsNoSecondInstall) {
+    // Years of lists, each of entries never seen before.
+    constexpr int kMet = 400;
     LaunchWithList(1);
     LogIn();
     auto& promotions = *OmbrixSDK::CPM::CPM::Instance();
-    for (int id = 2; id <= kMost + 10; ++id) promotions.SendLod_FirstRun(std::to_string(id), "PP");
-    promotions.SendLod_FirstRun(std::to_string(kMost + 10), "PP");
+    for (int id = 2; id <= kMet; ++id) promotions.SendLod_FirstRun(std::to_string(id), "PP");
     Runtime::Current().Frame();
+    EXPECT_EQ(LoggedActions(), Texts(kMet, "install"));
 
-    EXPECT_EQ(LoggedActions().size(), static_cast<std::size_t>(kMost + 10));
+    LaunchWithList(2);
+    ASSERT_TRUE(Drive("until TitleSceneUi\nwait 1"));
+    EXPECT_THAT(LoggedActions(), IsEmpty());
+}
+
+TEST_F(LobbyIcon, AgainstAFloodOfEntriesKeepsTheInstallFlagsOfTheLatest) {
+    constexpr int kMost = OmbrixSDK::CPM::CPM::kMostInstallFlags;
+    const auto flagOf = [](int id) { return "SendLod_FirstRun_" + std::to_string(id); };
+    LaunchWithList(1);
+    LogIn();
+    // As a device keeps the entries that it has met, oldest first, once it has met that many.
+    Json met = Json::array();
+    for (int id = 1; id <= kMost; ++id) {
+        Preferences().SetInt(flagOf(id), 1);
+        met.push_back(std::to_string(id));
+    }
+    Preferences().SetString("SendLod_FirstRun", DumpJson(met));
+
+    auto& promotions = *OmbrixSDK::CPM::CPM::Instance();
+    for (int id = kMost - 2; id <= kMost + 10; ++id) promotions.SendLod_FirstRun(std::to_string(id), "PP");
+    Runtime::Current().Frame();
+    // The listed entry's at the title, and the ten new ones'.
+    EXPECT_EQ(LoggedActions(), Texts(1 + 10, "install"));
     for (const auto& [id, isKept] : {std::pair{1, false}, {10, false}, {11, true}, {kMost + 10, true}}) {
-        EXPECT_EQ(Preferences().Has("SendLod_FirstRun_" + std::to_string(id)), isKept) << id;
+        EXPECT_EQ(Preferences().Has(flagOf(id)), isKept) << id;
     }
 }
 

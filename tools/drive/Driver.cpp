@@ -67,9 +67,12 @@ void TapGrid(Arguments& arguments, Json& /*reply*/) {
 void Touch(Arguments& arguments, Json& /*reply*/) {
     const Vec2 pixel{arguments.Number(), arguments.Number()};
     arguments.End();
-    if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(pixel))
-        throw CommandError("that is off the screen");
-    Tap({pixel.x, Screen::Size().y - 1 - pixel.y});
+    const Vec2 display = Screen::DisplaySize();
+    if (!Rect{0, 0, display.x, display.y}.Contains(pixel)) throw CommandError("that is off the screen");
+    // As the window maps a click, on the pixel's lower left corner. The bars beside the game take none.
+    const Affine toDisplay = WorldToSurface(static_cast<int>(display.x), static_cast<int>(display.y));
+    const Vec2 point = toDisplay.Inverse().Apply(Vec2{pixel.x, pixel.y + 1});
+    if (Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point)) Tap(point);
     Settle();
 }
 

@@ -1,5 +1,7 @@
 #include "ads/analytics/OmbrixAnalyticsManager.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "ads/analytics/AppEventConst.h"
@@ -15,10 +17,22 @@ namespace {
 
 constexpr std::string_view RegisteredEventRecordDataKey = "ombrix_app_event_registered_event";
 
+constexpr int kFirstErrorStatus = 400;
+constexpr int kFirstServerError = 500;
+
 bool IsAccepted(const HttpResponse& response) {
-    constexpr int kFirstErrorStatus = 400;
     return response.IsSuccess() ||
            (response.result == HttpResult::ProtocolError && response.status < kFirstErrorStatus);
+}
+
+/// No retry mends a record that the server has found fault with. These refusals speak instead of the key, the
+/// address or the moment, and every record after it would meet them alike.
+bool IsRefusedForGood(const HttpResponse& response) {
+    constexpr std::array kPassingRefusals{401, 403, 404, 408, 429};
+    const int status = response.status;
+    if (response.result != HttpResult::ProtocolError || status < kFirstErrorStatus) return false;
+    return status < kFirstServerError &&
+           std::ranges::find(kPassingRefusals, status) == kPassingRefusals.end();
 }
 
 }  // namespace
@@ -77,6 +91,7 @@ void OmbrixAnalyticsManager::RestoreSendEvent() {
     for (const auto& entry : _sendDataList) {
         if (entry) _eventIndex = std::max(_eventIndex, entry->Index);
     }
+    if (KeepWithinBound()) _localBackUp->SaveRestoreFile(_sendDataList);
     SendEventData();
 }
 
@@ -93,6 +108,7 @@ void OmbrixAnalyticsManager::SendEvent(AppEventData event) {
         return Log::Error("[OmbrixAnalyticsManager.SendEvent] Config is Null or ApiKey is Empty!");
     }
     _sendDataList.emplace_back(AppEventSend{GetNetIndex(), std::move(event)});
+    KeepWithinBound();
     _localBackUp->SaveRestoreFile(_sendDataList);
     SendEventData();
 }
@@ -100,6 +116,17 @@ void OmbrixAnalyticsManager::SendEvent(AppEventData event) {
 int OmbrixAnalyticsManager::GetNetIndex() {
     _eventIndex = _eventIndex == std::numeric_limits<int>::max() ? 1 : _eventIndex + 1;
     return _eventIndex;
+}
+
+bool OmbrixAnalyticsManager::KeepWithinBound() {
+    if (_sendDataList.size() <= kMostQueuedEvents) return false;
+    // The entry in flight is taken off the head when it is answered.
+    const auto oldest = _sendDataList.begin() + (_isSending ? 1 : 0);
+    const auto surplus = static_cast<std::ptrdiff_t>(_sendDataList.size() - kMostQueuedEvents);
+    _sendDataList.erase(oldest, oldest + surplus);
+    Log::Warning("[OmbrixAnalyticsManager.SendEvent] The queue is full; events dropped, oldest first: {}",
+                 surplus);
+    return true;
 }
 
 void OmbrixAnalyticsManager::SendEventData() {
@@ -120,7 +147,12 @@ void OmbrixAnalyticsManager::SendEventData() {
 }
 
 void OmbrixAnalyticsManager::OnAttemptEnded(const HttpResponse& response) {
-    if (IsAccepted(response)) {
+    const bool isRefused = IsRefusedForGood(response);
+    if (isRefused) {
+        Log::Warning("[OmbrixAnalyticsManager.SendEvent] The server refused {} ({}): it is dropped.",
+                     _sendDataList.front()->EventData.EventName, response.status);
+    }
+    if (IsAccepted(response) || isRefused) {
         _retryCount = 0;
         _sendDataList.erase(_sendDataList.begin());
         SaveAndGoOn();

@@ -1,6 +1,7 @@
-/// Sends analytics events one at a time and in order, each until the server accepts it. The queue is mirrored
-/// to a file, so an event may be sent twice but is never lost. A sender that is destroyed sends and writes
-/// nothing more; what it had not got through is in the file for its successor.
+/// Sends analytics events one at a time and in order, each until the server accepts it or refuses it for
+/// good. The queue is mirrored to a file, so an event may be sent twice, and is lost only to such a refusal
+/// or to a queue that has grown to its bound. A sender that is destroyed sends and writes nothing more; what
+/// it had not got through is in the file for its successor.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,10 @@ public:
 
 class OmbrixAnalyticsManager final : public IOmbrixAnalyticsManager, public Owner {
 public:
+    /// Beyond this the oldest events are let go, so that a long outage costs neither memory nor time in
+    /// rewriting the file.
+    static constexpr std::size_t kMostQueuedEvents = 500;
+
     OmbrixAnalyticsManager(std::unique_ptr<IAssetManager> assetManager,
                            std::unique_ptr<IOmbrixAnalyticsLocalBackUp> localBackUp,
                            std::unique_ptr<IUserInformation> userInformation);
@@ -50,6 +55,8 @@ private:
 
     void SendEvent(AppEventData event);
     int GetNetIndex();
+    /// Whether it let go of any.
+    bool KeepWithinBound();
     void SendEventData();
     void OnAttemptEnded(const HttpResponse& response);
     void SaveAndGoOn();

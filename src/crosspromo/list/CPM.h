@@ -5,7 +5,7 @@
 ///
 /// The list server is not trusted with the memory: of a list, only the entries that the lobby has places
 /// for are taken, their pictures come a few at a time and each within a size, and the flags that remember
-/// which entries have been installed are kept for the latest entries only.
+/// which entries have been installed are kept for the latest few thousand entries only.
 #pragma once
 
 #include <deque>
@@ -42,8 +42,9 @@ public:
     static constexpr std::size_t kMostEntries = 4;
     /// An id is a key of the device's storage. Real ones are short numbers.
     static constexpr std::size_t kLongestId = 64;
-    /// The install flags of the entries met longest ago are let go beyond this many.
-    static constexpr std::size_t kMostInstallFlags = 64;
+    /// The install flags of the entries met longest ago are let go beyond this many. A list names a few of
+    /// our apps, so only a server that floods the device with new ids ever comes near it.
+    static constexpr std::size_t kMostInstallFlags = 4096;
     static constexpr std::size_t kMostListBytes = std::size_t{1} << 20;
     static constexpr std::size_t kMostPictureBytes = std::size_t{4} << 20;
     static constexpr int kPicturesAtOnce = 2;

@@ -79,7 +79,8 @@ void Renderer::PrefetchAtlasPages() {
 }
 
 Bitmap CaptureScreen() {
-    Bitmap screen(Screen::Width(), Screen::Height());
+    const Vec2 display = Screen::DisplaySize();
+    Bitmap screen(static_cast<int>(display.x), static_cast<int>(display.y));
     Renderer().Render(screen.AsSurface());
     return screen;
 }

@@ -32,8 +32,8 @@ private:
     std::unique_ptr<State> _state;
 };
 
-/// The game's screen as it stands, at its own size. It needs no window, and the same scene always gives the
-/// same pixels.
+/// The display as it stands, at its own size: the game's screen, and any bars beside it. It needs no window,
+/// and the same scene always gives the same pixels.
 Bitmap CaptureScreen();
 /// The same as a PNG file; false if that cannot be written.
 bool SaveScreenshot(const std::filesystem::path& file);

@@ -37,7 +37,7 @@ bool UsesDriver(std::string_view name) {
 }
 
 Vec2 StartingSize() {
-    const Vec2 screen = Screen::Size();
+    const Vec2 screen = Screen::DisplaySize();
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen;
     const Vec2 room = Vec2{static_cast<float>(desktop.w), static_cast<float>(desktop.h)} * kShareOfDesktop;

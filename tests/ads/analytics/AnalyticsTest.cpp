@@ -138,6 +138,51 @@ TEST_F(AnalyticsTest, ASenderThatHasBeenReplacedSendsAndWritesNothingMore) {
     EXPECT_EQ(SavedQueue(), Json::array());
 }
 
+TEST_F(AnalyticsTest, AnEventThatTheServerRefusesForGoodIsDroppedAndHoldsUpNoOther) {
+    StartSession();
+    const std::pair<int, bool> keptByStatus[] = {{400, false}, {413, false}, {422, false},
+                                                 {401, true},  {403, true},  {404, true},
+                                                 {408, true},  {429, true},  {500, true}};
+    for (const auto& [status, isKept] : keptByStatus) {
+        Backend().ClearJournal();
+        AddFault(fmt::format("/analytics {} 1", status));
+        Fire(DailySpinEvent{"a"}, DailySpinEvent{"b"});
+        // What is dropped waits for no retry.
+        RunFor(isKept ? 6 : 1);
+        const std::vector<std::string> sent{R"(daily_spin source="a")", R"(daily_spin source="b")"};
+        EXPECT_EQ(AcceptedEvents(), isKept ? sent : std::vector(sent.begin() + 1, sent.end())) << status;
+    }
+
+    AddFault("/analytics 400");
+    Fire(DailySpinEvent{"c"}, DailySpinEvent{"d"}, DailySpinEvent{"e"});
+    RunFor(1);
+    EXPECT_EQ(log.Count("The server refused daily_spin"), 3 + 3);
+    EXPECT_EQ(SavedQueue(), Json::array());
+}
+
+TEST_F(AnalyticsTest, ALongOutageKeepsTheNewestEventsAndTheOneUnderWay) {
+    constexpr std::size_t kMost = Ombrix::Analytics::OmbrixAnalyticsManager::kMostQueuedEvents;
+    const auto sourceAt = [this](std::size_t index) {
+        return SavedQueue().at(index).at("EventParam").at(0).at("string_value");
+    };
+    StartSession();
+    SetOutage(true);
+    for (std::size_t i = 0; i < kMost + 5; ++i) Fire(DailySpinEvent{std::to_string(i)});
+    ASSERT_EQ(SavedQueue().size(), kMost);
+    EXPECT_EQ(sourceAt(0), "0");
+    EXPECT_EQ(sourceAt(1), "6");
+    EXPECT_EQ(sourceAt(kMost - 1), std::to_string(kMost + 4));
+
+    // A file of an older version, which knew no bound.
+    Json saved = SavedQueue();
+    for (int i = 0; i < 3; ++i) saved.push_back(saved.back());
+    dataFolder.Write(QueueFile(), DumpJson(saved));
+    StartAnotherSession();
+    ASSERT_EQ(SavedQueue().size(), kMost);
+    EXPECT_EQ(sourceAt(0), "8");
+    EXPECT_EQ(log.Count("The queue is full"), 5 + 1);
+}
+
 TEST_F(AnalyticsTest, ARestoredQueueGoesOnFromItsHighestIndex) {
     StartSession();
     SetOutage(true);

@@ -65,6 +65,32 @@ TEST_F(WindowTest, AClickShorterThanAFrameLandsWhereItShouldAtAnySize) {
     }
 }
 
+TEST_F(WindowTest, OnAWideDisplayAnUprightGameLandsClicksBetweenItsBars) {
+    options.screenWidth = 1280;
+    options.screenHeight = 720;
+    options.settings.Set("screen.portrait_only", "true");
+    for (const auto& [click, touch] : {std::pair{SDL_Point{640, 360}, std::optional(Vec2{203.5f, 359.5f})},
+                                       {SDL_Point{300, 360}, std::nullopt}}) {
+        Restart();
+        const auto window = OpenWith("dummy");
+        ASSERT_TRUE(window) << error;
+        SDL_Event shown{};
+        while (shown.type != SDL_WINDOWEVENT) ASSERT_EQ(SDL_PollEvent(&shown), 1);
+        SDL_Window* opened = SDL_GetWindowFromID(shown.window.windowID);
+        SDL_Point size{};
+        SDL_GetWindowSize(opened, &size.x, &size.y);
+        EXPECT_GT(size.x, size.y);
+        SDL_SetWindowSize(opened, 1280, 720);
+        ClickAndClose(click);
+        window->Run(Runtime::Current());
+
+        ASSERT_EQ(Input::TouchBegan(), touch.has_value()) << click.x;
+        if (!touch) continue;
+        EXPECT_NEAR(Input::Pointer().x, touch->x, 0.01);
+        EXPECT_NEAR(Input::Pointer().y, touch->y, 0.01);
+    }
+}
+
 TEST_F(WindowTest, WithoutADisplayItSaysSo) {
     EXPECT_FALSE(OpenWith("none"));
     EXPECT_THAT(error, testing::HasSubstr("no display"));

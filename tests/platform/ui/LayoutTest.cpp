@@ -1,4 +1,5 @@
 #include "platform/device/Screen.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "support/UiTest.h"
@@ -15,6 +16,35 @@ TEST_F(Layout, ACanvasKeepsCoveringTheScreen) {
     EXPECT_EQ(canvas.Size(), (Vec2{800, 600}));
     EXPECT_EQ(Named("Panel").WorldRect(), (Rect{0, 0, 1600, 1200}));
     EXPECT_FLOAT_EQ(CanvasScaler{.mode = ScreenMatchMode::Expand}.ScaleFor(Screen::Size()), 1.25f);
+}
+
+TEST_F(Layout, AnAppLaidOutUprightKeepsItsShapeBetweenBarsOnAWideScreen) {
+    Settings::Current().Set("screen.portrait_only", "true");
+    BuildCanvas(R"(<Object name="Panel" anchor="stretch"><Image color="#f00"/></Object>)");
+    const struct {
+        Vec2 display;
+        Rect panel;
+    } cases[] = {
+        {{1600, 1280}, {0, 0, 720, 1280}},
+        {{1280, 1600}, {0, 0, 1280, 1600}},
+        {{1000, 1000}, {0, 0, 1000, 1000}},
+    };
+    for (const auto& each : cases) {
+        Screen::Resize(static_cast<int>(each.display.x), static_cast<int>(each.display.y));
+        Frames();
+        EXPECT_EQ(Screen::DisplaySize(), each.display);
+        EXPECT_EQ(Named("Panel").WorldRect(), each.panel);
+
+        const Bitmap shot = CaptureScreen();
+        ASSERT_EQ(shot.width, static_cast<int>(each.display.x));
+        const int bar = static_cast<int>(each.display.x - each.panel.width) / 2;
+        const auto at = [&](int x) { return shot.pixels[static_cast<std::size_t>(shot.width) * 10 + x]; };
+        EXPECT_EQ(at(bar), 0xffff0000) << each.display.x;
+        EXPECT_EQ(at(bar + static_cast<int>(each.panel.width) - 1), 0xffff0000) << each.display.x;
+        if (bar > 0) {
+            EXPECT_EQ(at(bar - 1) & 0xffffff, 0u) << each.display.x;
+        }
+    }
 }
 
 TEST_F(Layout, AGroupLinesUpItsActiveChildren) {
