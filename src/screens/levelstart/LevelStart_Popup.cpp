@@ -14,6 +14,7 @@
 #include "framework/app/states/PlayState.h"
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
+#include "framework/ui/popups/Message_Popup.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,7 @@
 #include "server/account/AuthMgr.h"
 #include "server/net/NetMgr.h"
 #include "server/player/DataMgr.h"
+#include "server/player/ResultOutbox.h"
 #include "server/protocol/Packets.h"
 
 namespace glacet {
@@ -157,20 +159,39 @@ bool LevelStart_Popup::BeginStart() {
 
 void LevelStart_Popup::OnPlayButton() {
     if (!BeginStart()) return;
-    CoreServices::GameEvent()->Fire(LevelStartButtonClickedEvent{_uiParam.level});
-    if (!Inject<IInterstitialAdConditionManager>().IsAvailable(CoreServices::Data()->User.Level())) {
-        return StartPlay();
-    }
-    CoreServices::GameEvent()->Fire(InterstitialAdsImpressionEvent{"level_start"});
-    CoreServices::AdvertisementManager()->Show(AdsEventType::INTERSTITIAL,
-                                               {this, [this](bool, bool, auto) { StartPlay(); }});
+    AfterTheLastResult([this] {
+        CoreServices::GameEvent()->Fire(LevelStartButtonClickedEvent{_uiParam.level});
+        if (!Inject<IInterstitialAdConditionManager>().IsAvailable(CoreServices::Data()->User.Level())) {
+            return StartPlay();
+        }
+        CoreServices::GameEvent()->Fire(InterstitialAdsImpressionEvent{"level_start"});
+        CoreServices::AdvertisementManager()->Show(AdsEventType::INTERSTITIAL,
+                                                   {this, [this](bool, bool, auto) { StartPlay(); }});
+    });
 }
 
 void LevelStart_Popup::OnAdWatched(const UiAdButton::AdReward& report) {
     if (!report.IsSuccess) return;
     // Taken at once, so that a start that the player has begun meanwhile gets the moves too.
     _extraMove = report.Moves();
-    if (BeginStart()) After(this, Seconds(kDelayAfterAd), [this] { Play(); });
+    if (BeginStart()) After(this, Seconds(kDelayAfterAd), [this] { AfterTheLastResult([this] { Play(); }); });
+}
+
+void LevelStart_Popup::AfterTheLastResult(std::function<void()> start) {
+    Inject<ResultOutbox>().ClearTheWay(
+        {this, [this, start](std::optional<int> heldLevel) {
+             if (!heldLevel) return start();
+             EndStart();
+             Message_Popup::MessageParam param;
+             param.title = "Connection Failed";
+             param.msg = fmt::format("Level {}'s result is still being sent", *heldLevel);
+             CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
+         }});
+}
+
+void LevelStart_Popup::EndStart() {
+    _isStarting = false;
+    InitAdButton();
 }
 
 Routine LevelStart_Popup::CoPlay() {
@@ -185,9 +206,7 @@ void LevelStart_Popup::Play() {
         if (result.IsSuccess()) EnterLevel(result, magicItems);
     });
     reply->WhenCompleted(this, [this] {
-        if (_hasStarted) return;
-        _isStarting = false;
-        InitAdButton();
+        if (!_hasStarted) EndStart();
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board/data/ClearConditionBoard.h"
@@ -59,6 +60,10 @@ private:
     void OnAdWatched(const UiAdButton::AdReward& report);
     /// False if a start is under way already.
     bool BeginStart();
+    void EndStart();
+    /// A level's result that has not reached the server holds the start back, and no advertisement shows
+    /// for a start that cannot happen.
+    void AfterTheLastResult(std::function<void()> start);
     void StartPlay() { StartCoroutine(CoPlay()); }
     Routine CoPlay();
     void Play();

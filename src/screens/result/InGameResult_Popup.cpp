@@ -38,6 +38,15 @@ void MoveToResultPopup(const Outcome& outcome, std::int64_t rewardCoin, bool isG
     CoreServices::Ui()->OpenPopup<LevelClear_Popup>(UiType::LevelClear, param);
 }
 
+Protocols::Game_End ResultOf(const Outcome& outcome) {
+    Protocols::Game_End request;
+    request.gid = std::to_string(outcome.Level);
+    request.result = outcome.isClear ? "success" : "fail";
+    request.result_reason = "";
+    request.score = std::to_string(outcome.score);
+    return request;
+}
+
 ResultOutbox::Answered WhenAnswered(const Outcome& outcome);
 
 /// The result waits in the outbox meanwhile, so a player who goes back to the map loses nothing.
@@ -50,7 +59,8 @@ void OfferRetry(const Outcome& outcome) {
         fmt::format("Level {} could not be reported.\nIts result is kept and sent again.", outcome.Level);
     param.yesLabel = "Retry";
     param.noLabel = "Map";
-    param.yesCallback = {screen, [outcome] { Inject<ResultOutbox>().Resend(WhenAnswered(outcome)); }};
+    param.yesCallback = {
+        screen, [outcome] { Inject<ResultOutbox>().Send(ResultOf(outcome), WhenAnswered(outcome)); }};
     param.noCallback = {screen, [] {
                             LevelFlow::LeaveForLobby();
                             Inject<ResultOutbox>().Resend();
@@ -58,20 +68,19 @@ void OfferRetry(const Outcome& outcome) {
     CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }
 
-Protocols::Game_End ResultOf(const Outcome& outcome) {
-    Protocols::Game_End request;
-    request.gid = std::to_string(outcome.Level);
-    request.result = outcome.isClear ? "success" : "fail";
-    request.result_reason = "";
-    request.score = std::to_string(outcome.score);
-    return request;
+/// The server has answered, so nothing is kept: the level stands as the server has it, and the map shows it.
+void TellRefused(const Outcome& outcome, int code) {
+    Message_Popup::MessageParam param;
+    param.title = "Result Not Taken";
+    param.msg = fmt::format("The server did not take the result of level {}.\nCode {}", outcome.Level, code);
+    param.yesCallback = param.noCallback = {LevelFlow::PlayScreen(), [] { LevelFlow::LeaveForLobby(); }};
+    CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }
 
 ResultOutbox::Answered WhenAnswered(const Outcome& outcome) {
     return {LevelFlow::PlayScreen(), [outcome](const NetResult* reply, bool isGetKey) {
                 if (!reply) return OfferRetry(outcome);
-                // The server has refused it, and the way on is the settings' quit.
-                if (!reply->IsSuccess()) return;
+                if (!reply->IsSuccess()) return TellRefused(outcome, reply->GetReturnCode());
                 LogInfo("Clear Result : {}", reply->Data);
                 const auto rewardCoin = reply->GetReturnData<std::int64_t>("reward_coin");
                 LogInfo("InGameResult_Popup / Exit() / RewardCoin: {}", rewardCoin);

@@ -1,5 +1,5 @@
 /// Announces for a second how the level has ended. As it closes it tells the server, whose reply opens the
-/// clear or the fail popup.
+/// clear or the fail popup; a refusal is told, and leads back to the map.
 #pragma once
 
 #include "framework/ui/UiBase.h"

@@ -1,6 +1,11 @@
 #include "server/player/ResultOutbox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/app/CoreServices.h"
+#include "framework/app/states/StateMgr.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/KeyValueStore.h"
@@ -12,11 +17,13 @@
 namespace glacet {
 namespace {
 
+constexpr std::size_t kAnswersKept = 4;
+
 std::string StorageKey() {
     return "GameEnd_Unanswered_" + CoreServices::Data()->User.Mid;
 }
 
-/// How often in a row the result that waits has not gone through.
+/// How often in a row the first result that waits has not gone through.
 std::string FailuresKey() {
     return "GameEnd_Failures_" + CoreServices::Data()->User.Mid;
 }
@@ -24,6 +31,49 @@ std::string FailuresKey() {
 std::string CurrentIdentity() {
     const LoginKind kind = CurrentLoginKind();
     return fmt::format("{} {}", ProviderOf(kind), IdentifierOf(kind));
+}
+
+std::string TextOf(const Protocols::Game_End& packet) {
+    return DumpJson(packet.GetJObject());
+}
+
+std::optional<Protocols::Game_End> Read(const std::string& result) {
+    return TryMap<Protocols::Game_End>(ParseJson(result).value_or(Json()));
+}
+
+int LevelOf(const std::string& result) {
+    const auto packet = Read(result);
+    return packet ? ParseInt(packet->gid.value_or("")).value_or(0) : 0;
+}
+
+/// One result is stored as older versions stored it, which can read it then.
+void Store(const std::vector<std::string>& results) {
+    if (results.empty()) return Preferences().Delete(StorageKey());
+    Json entries = Json::array();
+    for (const std::string& result : results) entries.push_back(ParseJson(result).value_or(Json()));
+    Preferences().SetString(StorageKey(), DumpJson(results.size() == 1 ? entries[0] : entries));
+}
+
+/// The results that wait, oldest first. Older versions kept one result, as a plain object.
+std::vector<std::string> Waiting() {
+    const std::string stored = Preferences().GetString(StorageKey());
+    if (stored.empty()) return {};
+    const Json entries = ParseJson(stored).value_or(Json());
+    std::vector<std::string> results;
+    for (const Json& entry : entries.is_array() ? entries : Json::array({entries})) {
+        if (TryMap<Protocols::Game_End>(entry)) results.push_back(DumpJson(entry));
+    }
+    if (results.size() != (entries.is_array() ? entries.size() : 1)) {
+        LogError("ResultOutbox / An unreadable result is dropped");
+        Store(results);
+    }
+    return results;
+}
+
+std::optional<int> HeldLevel() {
+    const std::vector<std::string> results = Waiting();
+    if (results.empty()) return std::nullopt;
+    return LevelOf(results.front());
 }
 
 /// A success counts only with the player's record, for a reply without it cannot have come from the script.
@@ -52,37 +102,54 @@ bool StoreResult(const NetResult& reply, int level) {
 }  // namespace
 
 void ResultOutbox::Keep(const Protocols::Game_End& packet) {
-    const std::string storageKey = StorageKey();
-    const std::string text = DumpJson(packet.GetJObject());
-    if (Preferences().GetString(storageKey) == text) return;
-    // Only a server that let a level start with a result unanswered can bring this about.
-    if (Preferences().Has(storageKey)) LogWarning("ResultOutbox / An unanswered result is replaced");
-    Preferences().SetString(storageKey, text);
-    Preferences().Delete(FailuresKey());
-    _lastAnswer.reset();
+    const std::string result = TextOf(packet);
+    // A level played anew that ended alike is not answered by the reply to the last one.
+    _answers.remove_if([key = StorageKey() + result](const Answer& answer) { return answer.key == key; });
+    std::vector<std::string> results = Waiting();
+    if (!results.empty() && results.back() == result) return;
+    if (results.empty()) Preferences().Delete(FailuresKey());
+    results.push_back(result);
+    Store(results);
 }
 
 void ResultOutbox::Send(const Protocols::Game_End& packet, Answered onAnswer) {
-    Keep(packet);
-    Resend(std::move(onAnswer));
+    const std::string result = TextOf(packet);
+    const std::vector<std::string> results = Waiting();
+    if (std::ranges::find(results, result) == results.end()) {
+        if (const Answer* answer = FindAnswer(result)) return onAnswer(&answer->reply, answer->isGetKey);
+        Keep(packet);
+    }
+    _waiters.push_back({result, std::move(onAnswer)});
+    if (SendWaiting()) return;
+    // Nothing went, for the account that played is not the one signed in, and nothing has called back.
+    const Answered unanswered = std::move(_waiters.back().onAnswer);
+    _waiters.pop_back();
+    unanswered(nullptr, false);
 }
 
-void ResultOutbox::Resend(Answered onAnswer) {
-    _onAnswer = std::move(onAnswer);
+void ResultOutbox::Resend() {
+    SendWaiting();
+}
+
+void ResultOutbox::ClearTheWay(Action<std::optional<int>> onDone) {
+    if (!HoldsBack()) {
+        SendWaiting();
+        return onDone(std::nullopt);
+    }
+    _waiters.push_back({{}, {Runtime::Current(), [onDone](const NetResult*, bool) { onDone(HeldLevel()); }}});
     if (SendWaiting()) return;
-    const bool isTaken = _lastAnswer && !Preferences().Has(StorageKey());
-    if (!isTaken) return std::exchange(_onAnswer, {})(nullptr, false);
-    const auto [reply, isGetKey] = *_lastAnswer;
-    std::exchange(_onAnswer, {})(&reply, isGetKey);
+    _waiters.pop_back();
+    onDone(HeldLevel());
 }
 
 void ResultOutbox::SignIn() {
     _signedIn = CurrentIdentity();
     CoreServices::Net()->PutFirstInLine(this, [this]() -> NetResultStream {
-        const bool holdsBack = HoldsBack();
-        NetResultStream waiting = SendWaiting();
-        return holdsBack ? waiting : nullptr;
+        // The result's own request, which goes straight.
+        if (_isSending || !HoldsBack()) return nullptr;
+        return SendWaiting();
     });
+    _nextTry.Stop();
     SendWaiting();
 }
 
@@ -90,56 +157,98 @@ bool ResultOutbox::HoldsBack() const {
     return Preferences().GetInt(FailuresKey()) < kMostFailuresAhead;
 }
 
+const ResultOutbox::Answer* ResultOutbox::FindAnswer(const std::string& result) const {
+    const auto answer = std::ranges::find(_answers, StorageKey() + result, &Answer::key);
+    return answer != _answers.end() ? &*answer : nullptr;
+}
+
 NetResultStream ResultOutbox::SendWaiting() {
-    // The request below asks this again, and goes straight.
-    if (_inFlight || _isSending) return _inFlight;
+    if (_inFlight) return _inFlight;
     if (CoreServices::Data()->User.Mid.empty() || CurrentIdentity() != _signedIn) return nullptr;
+    const std::vector<std::string> results = Waiting();
+    if (results.empty()) return nullptr;
 
-    const std::string storageKey = StorageKey();
-    const std::string stored = Preferences().GetString(storageKey);
-    if (stored.empty()) return nullptr;
-    const auto packet = TryMap<Protocols::Game_End>(ParseJson(stored).value_or(Json()));
-    if (!packet) {
-        LogError("ResultOutbox / An unreadable result is dropped");
-        Preferences().Delete(storageKey);
-        return nullptr;
-    }
+    // Kept apart, for the round may be over before the result's own request returns.
+    auto round = std::make_shared<Subject<NetResult>>();
+    _inFlight = round;
+    SendFirst(results.front());
+    return round;
+}
 
+/// One round sends the results one after another, until all have been taken or one has not gone through.
+void ResultOutbox::SendFirst(const std::string& result) {
     _isSending = true;
-    const NetResultStream results = CoreServices::Net()->SendQuietly(*packet);
+    const NetResultStream replies = CoreServices::Net()->SendQuietly(*Read(result));
     _isSending = false;
-    auto relay = std::make_shared<Subject<NetResult>>();
-    _inFlight = relay;
-    const int level = ParseInt(packet->gid.value_or("")).value_or(0);
-    results->Subscribe(this, [this, relay, level, storageKey, stored](const NetResult& reply) {
+    auto taken = std::make_shared<std::optional<NetResult>>();
+    replies->Subscribe(this, [this, result, taken](const NetResult& reply) {
         if (!HasTaken(reply)) {
             return LogWarning("ResultOutbox / The result waits, for the reply cannot be read: {}",
                               reply.GetReturnCode());
         }
-        if (Preferences().GetString(storageKey) == stored) {
-            Preferences().Delete(storageKey);
+        std::vector<std::string> results = Waiting();
+        if (!results.empty() && results.front() == result) {
+            results.erase(results.begin());
+            Store(results);
             Preferences().Delete(FailuresKey());
         }
-        TakeReply(reply, level);
-        relay->OnNext(reply);
+        taken->emplace(reply);
+        TakeReply(reply, result);
     });
-    results->WhenCompleted(this, [this, relay, storageKey, stored] {
-        _inFlight = nullptr;
-        if (Preferences().GetString(storageKey) == stored) {
-            Preferences().SetInt(FailuresKey(), Preferences().GetInt(FailuresKey()) + 1);
+    replies->WhenCompleted(this, [this, result, taken] {
+        if (!*taken) {
+            const std::vector<std::string> results = Waiting();
+            if (!results.empty() && results.front() == result) {
+                Preferences().SetInt(FailuresKey(), Preferences().GetInt(FailuresKey()) + 1);
+            }
+            return EndRound(nullptr);
         }
-        // Still there unless the server has answered.
-        std::exchange(_onAnswer, {})(nullptr, false);
-        relay->OnCompleted();
+        const std::vector<std::string> results = Waiting();
+        if (results.empty()) return EndRound(&**taken);
+        SendFirst(results.front());
     });
-    return relay;
 }
 
-void ResultOutbox::TakeReply(const NetResult& reply, int level) {
-    const bool isGetKey = reply.IsSuccess() && StoreResult(reply, level);
-    _lastAnswer.emplace(reply, isGetKey);
-    std::exchange(_onAnswer, {})(&reply, isGetKey);
+void ResultOutbox::TakeReply(const NetResult& reply, const std::string& result) {
+    const bool isGetKey = reply.IsSuccess() && StoreResult(reply, LevelOf(result));
+    _answers.push_back({StorageKey() + result, reply, isGetKey});
+    if (_answers.size() > kAnswersKept) _answers.pop_front();
+
+    std::vector<Waiter> answered;
+    std::erase_if(_waiters, [&](Waiter& waiter) {
+        if (waiter.result != result) return false;
+        answered.push_back(std::move(waiter));
+        return true;
+    });
+    for (const Waiter& waiter : answered) waiter.onAnswer(&reply, isGetKey);
     if (reply.IsSuccess()) _stored.Raise();
+}
+
+void ResultOutbox::EndRound(const NetResult* lastReply) {
+    const auto round = std::exchange(_inFlight, nullptr);
+    // Whoever waits for a result that the round did not reach hears that it waits.
+    for (const Waiter& waiter : std::exchange(_waiters, {})) {
+        waiter.onAnswer(waiter.result.empty() ? lastReply : nullptr, false);
+    }
+    if (lastReply) {
+        _nextTry.Stop();
+        round->OnNext(*lastReply);
+    } else if (!HoldsBack()) {
+        PutOff();
+    }
+    round->OnCompleted();
+}
+
+/// No request carries the results any more, so they go by themselves, ever less often.
+void ResultOutbox::PutOff() {
+    const int extraFailures = Preferences().GetInt(FailuresKey()) - kMostFailuresAhead;
+    const double pause = std::min(kFirstPause * std::exp2(std::clamp(extraFailures, 0, 16)), kLongestPause);
+    _nextTry.Stop();
+    _nextTry = After(this, Seconds(pause), [this] {
+        // Not while a level is played, whose board the request would cover.
+        if (CoreServices::State()->CurState() == State::Play) return PutOff();
+        SendWaiting();
+    });
 }
 
 }  // namespace glacet

@@ -69,17 +69,21 @@ TEST_F(LevelEndTest, TheClearAndTheFailPopupSellThePackage) {
     EXPECT_EQ(CoreServices::Data()->GetInGameItemCnt(kHammer), 9);
 }
 
-TEST_F(LevelEndTest, AResultThatIsRefusedLeavesTheSettingsAsTheWayOut) {
+TEST_F(LevelEndTest, AResultThatIsRefusedIsToldAndLeadsToTheMap) {
     LaunchAt(3, FixtureLevel::WonByOneMove());
     Backend().AddFault({.path = "ma_game_end",
                         .kind = standin::Fault::Kind::Body,
                         .times = 1,
                         .body = R"({"return_code":7})"});
     ASSERT_TRUE(StartLevel());
-    ASSERT_TRUE(
-        Drive("play\nuntil InGameResult\nwait 2\nexpect /ui [\"PlaySceneUi\"]\nexpect /player/level 3"));
-    ASSERT_TRUE(QuitLevel());
-    EXPECT_TRUE(Drive("click Close_Button\nuntil LobbySceneUi 1"));
+    EXPECT_TRUE(Drive(R"(play
+                         until Message
+                         # shows: did not take the result of level 3
+                         key Escape
+                         until LobbySceneUi 1
+                         expect /ui ["LobbySceneUi"]
+                         expect /player/level 3)"));
+    EXPECT_FALSE(Preferences().Has("GameEnd_Unanswered_" + CoreServices::Data()->User.Mid));
 }
 
 TEST_F(LevelEndTest, AResultThatWaitsGoesAheadOfTheNextRequestWhichFailsWithIt) {

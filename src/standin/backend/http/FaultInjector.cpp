@@ -27,6 +27,10 @@ constexpr std::string_view kMisshapenBodies[] = {
     R"({"return_code":0,"return_data":{"memb)",
 };
 
+/// What a game server answers to a request that breaks its rules.
+constexpr std::string_view kRefusal =
+    R"({"return_code":1,"return_data":{"errmsg":"The request is refused."}})";
+
 constexpr std::pair<std::string_view, Kind> kKindWords[] = {
     {"drop", Kind::Drop}, {"rubbish", Kind::Rubbish}, {"cut", Kind::Cut}, {"lose", Kind::Lose}};
 
@@ -95,6 +99,9 @@ std::optional<Fault> FaultInjector::Parse(std::string_view words) {
         word.erase(word.begin() + 2);
     } else if (named != std::end(kKindWords)) {
         fault.kind = named->second;
+    } else if (word[1] == "refuse") {
+        fault.kind = Kind::Body;
+        fault.body = std::string(kRefusal);
     } else {
         const std::int64_t code = ParseInteger(word[1]).value_or(0);
         if (code < status::kOk || code > kHighestStatus) return std::nullopt;
