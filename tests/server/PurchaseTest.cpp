@@ -86,18 +86,18 @@ TEST_F(Purchase, AnUnansweredReceiptIsSentAgainUntilItIsAnsweredAndCreditedOnce)
 // A server in maintenance, or one whose database is busy, answers in good order and says nothing of the
 // receipt: it is kept. Only a credit or the server's word that the receipt is no good settles it.
 TEST_F(Purchase, AReceiptIsKeptThroughRefusalsThatSayNothingOfIt) {
-    Launch("--set 'standin.faults=buy_jewel refuse 9001'");
+    Launch("--set 'standin.faults=buy_jewel refuse:9001'");
     ASSERT_TRUE(LogIn("guest"));
     BuyPackage();
     ASSERT_TRUE(Drive("click Buy_Button\n expect /player/gem 50"));
 
-    ExpectReceiptsAtLogins({{"--set 'standin.faults=buy_jewel refuse 2'", 1}, {"", 1}, {"", 0}}, "refused");
+    ExpectReceiptsAtLogins({{"--set 'standin.faults=buy_jewel refuse:2'", 1}, {"", 1}, {"", 0}}, "refused");
     EXPECT_EQ(StateAt("/player/gem"), 180);
     EXPECT_THAT(verdicts, ElementsAre(false));
 }
 
 TEST_F(Purchase, AnUnorderedOneStaysOpenAtTheStoreThroughRefusalsThatSayNothingOfIt) {
-    Launch("--set standin.purchase.owed=glacet_gems_7 --set 'standin.faults=buy_jewel refuse 9001'");
+    Launch("--set standin.purchase.owed=glacet_gems_7 --set 'standin.faults=buy_jewel refuse:9001'");
     ASSERT_TRUE(LogIn("guest"));
     EXPECT_EQ(RequestsTo("buy_jewel"), 1U);
 
@@ -106,7 +106,7 @@ TEST_F(Purchase, AnUnorderedOneStaysOpenAtTheStoreThroughRefusalsThatSayNothingO
 }
 
 TEST_F(Purchase, AReceiptThatTheServerCallsNoGoodIsSettled) {
-    Launch(fmt::format("--set 'standin.faults=buy_jewel refuse {}'", ReceiptOutbox::kReceiptRefused));
+    Launch(fmt::format("--set 'standin.faults=buy_jewel refuse:{}'", ReceiptOutbox::kReceiptRefused));
     ASSERT_TRUE(LogIn("guest"));
     BuyPackage();
     ASSERT_TRUE(Drive("click Buy_Button"));
@@ -115,7 +115,7 @@ TEST_F(Purchase, AReceiptThatTheServerCallsNoGoodIsSettled) {
 }
 
 TEST_F(Purchase, AReceiptThatIsNeverTakenIsGivenUpAfterSoManyRefusals) {
-    const std::string refused = "--set 'standin.faults=buy_jewel refuse 9001'";
+    const std::string refused = "--set 'standin.faults=buy_jewel refuse:9001'";
     Launch(refused);
     ASSERT_TRUE(LogIn("guest"));
     BuyPackage();

@@ -162,7 +162,7 @@ void Backend::AddFault(Fault fault) {
 
 std::optional<std::string> Backend::AddFault(std::string_view words) {
     std::optional<Fault> fault = FaultInjector::Parse(words);
-    if (!fault) return "a fault is written as PATH drop|rubbish|cut|lose|refuse|STATUS [TIMES]";
+    if (!fault) return "a fault is written as PATH drop|rubbish|cut|lose|refuse[:CODE]|STATUS [TIMES]";
     AddFault(std::move(*fault));
     return std::nullopt;
 }

@@ -109,8 +109,8 @@ public:
     void Configure(const std::function<void(BackendOptions&)>& change);
     /// Of several faults that match a request, the oldest acts.
     void AddFault(Fault fault);
-    /// The same from words: "PATH drop|rubbish|cut|lose|refuse|STATUS [TIMES]"; "refuse" is the game
-    /// server's refusal, return code 1. Returns what is wrong with them.
+    /// The same from words: "PATH drop|rubbish|cut|lose|refuse[:CODE]|STATUS [TIMES]"; "refuse" is the game
+    /// server's refusal, with return code 1 or CODE. Returns what is wrong with them.
     [[nodiscard]] std::optional<std::string> AddFault(std::string_view words);
     void ClearFaults();
 

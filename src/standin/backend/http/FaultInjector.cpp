@@ -27,10 +27,6 @@ constexpr std::string_view kMisshapenBodies[] = {
     R"({"return_code":0,"return_data":{"memb)",
 };
 
-/// What a game server answers to a request that breaks its rules.
-constexpr std::string_view kRefusal =
-    R"({"return_code":1,"return_data":{"errmsg":"The request is refused."}})";
-
 constexpr std::pair<std::string_view, Kind> kKindWords[] = {
     {"drop", Kind::Drop}, {"rubbish", Kind::Rubbish}, {"cut", Kind::Cut}, {"lose", Kind::Lose}};
 
@@ -84,24 +80,22 @@ std::optional<Fault> FaultInjector::ByChance(const std::string& path, const Back
 }
 
 std::optional<Fault> FaultInjector::Parse(std::string_view words) {
-    auto word = Split(words, " ");
-    if (word.size() < 2) return std::nullopt;
+    const auto word = Split(words, " ");
+    if (word.size() != 2 && word.size() != 3) return std::nullopt;
     Fault fault{.path = std::string(word[0])};
 
     const auto* named =
         std::ranges::find_if(kKindWords, [&](const auto& kind) { return kind.first == word[1]; });
-    if (word[1] == "refuse") {
-        // The game server's own no: a reply in good order whose "return_code" is CODE.
-        const std::optional<std::int64_t> code = word.size() > 2 ? ParseInteger(word[2]) : std::nullopt;
+    if (word[1] == "refuse" || word[1].starts_with("refuse:")) {
+        // What a game server answers to a request that breaks its rules: "return_code" 1, or the CODE given.
+        const std::optional<std::int64_t> code =
+            word[1] == "refuse" ? 1 : ParseInteger(word[1].substr(std::string_view("refuse:").size()));
         if (!code || *code <= 0 || *code > INT_MAX) return std::nullopt;
         fault.kind = Kind::Body;
-        fault.body = fmt::format(R"({{"return_code":{},"return_data":{{}},"errmsg":"Refused."}})", *code);
-        word.erase(word.begin() + 2);
+        fault.body = fmt::format(
+            R"({{"return_code":{},"return_data":{{"errmsg":"The request is refused."}}}})", *code);
     } else if (named != std::end(kKindWords)) {
         fault.kind = named->second;
-    } else if (word[1] == "refuse") {
-        fault.kind = Kind::Body;
-        fault.body = std::string(kRefusal);
     } else {
         const std::int64_t code = ParseInteger(word[1]).value_or(0);
         if (code < status::kOk || code > kHighestStatus) return std::nullopt;
@@ -109,7 +103,6 @@ std::optional<Fault> FaultInjector::Parse(std::string_view words) {
         fault.status = static_cast<int>(code);
     }
 
-    if (word.size() > 3) return std::nullopt;
     if (word.size() == 3) {
         const std::int64_t times = ParseInteger(word[2]).value_or(0);
         if (times < 1 || times > INT_MAX) return std::nullopt;

@@ -18,8 +18,7 @@ public:
     /// What the client gets. `serve` carries the request out, and is not called if it never arrives.
     Reply Pass(const std::string& path, const BackendOptions& options, const std::function<Reply()>& serve);
 
-    /// Reads "PATH KIND [TIMES]": KIND is drop, lose, cut, rubbish, an HTTP status, or "refuse CODE" for the
-    /// game server's own refusal with that return code.
+    /// Reads "PATH KIND [TIMES]"; see `Backend::AddFault`.
     static std::optional<Fault> Parse(std::string_view words);
 
 private:
