@@ -147,9 +147,9 @@ TEST_F(FriendsTest, EachKindOfMessageIsAnsweredInItsOwnWay) {
                          # shows: you lives.)"));
     EXPECT_THAT(Sent("m_send_gift", "sendtype"), ElementsAre("request", "normal"));
 
-    // The gifts, which ask for no answer, are still there at the next login, and are paid for once.
+    // The gifts, which ask for no answer, are delivered once, and paid for once.
     EnterAs("facebook");
-    EXPECT_EQ(TextOf("messageCnt_Text"), "2");
+    EXPECT_EQ(TextOf("messageCnt_Text"), "0");
     EXPECT_EQ(CoreServices::Data()->User.Coin(), 3100);
 }
 
