@@ -77,13 +77,18 @@ TEST_F(StageGateTest, TooFewGemsOpenTheStoreAndSendNothing) {
                          expect /ui ["LobbySceneUi"])"));
 }
 
+struct FailedOpening {
+    const char* name;
+    standin::Fault fault;
+};
+
 /// Whether the server opened the gate or not, the keys that it sold are not sold again, and the popup stays
 /// to try once more.
-class FailedOpeningTest : public StageGateTest, public testing::WithParamInterface<standin::Fault> {};
+class FailedOpeningTest : public StageGateTest, public testing::WithParamInterface<FailedOpening> {};
 
 TEST_P(FailedOpeningTest, KeepsTheKeysBoughtAndOnlyOpensOnTheNextTry) {
     EnterAs("guest", {"start_level=16"});
-    standin::Fault fault = GetParam();
+    standin::Fault fault = GetParam().fault;
     fault.path = "ma_open_tbox";
     fault.times = 1;
     Backend().AddFault(fault);
@@ -105,11 +110,14 @@ TEST_P(FailedOpeningTest, KeepsTheKeysBoughtAndOnlyOpensOnTheNextTry) {
 using Kind = standin::Fault::Kind;
 INSTANTIATE_TEST_SUITE_P(
     StageGate, FailedOpeningTest,
-    testing::Values(standin::Fault{.kind = Kind::Drop}, standin::Fault{.kind = Kind::Lose},
-                    standin::Fault{.kind = Kind::Rubbish},
-                    standin::Fault{.kind = Kind::Body, .body = R"({"return_code": 7})"},
+    testing::Values(FailedOpening{"Dropped", {.kind = Kind::Drop}},
+                    FailedOpening{"LostAfterTheServerActed", {.kind = Kind::Lose}},
+                    FailedOpening{"Rubbish", {.kind = Kind::Rubbish}},
+                    FailedOpening{"Refused", {.kind = Kind::Body, .body = R"({"return_code": 7})"}},
                     // Success in name, but it does not say which gate opened.
-                    standin::Fault{.kind = Kind::Body, .body = R"({"return_code": 0})"}));
+                    FailedOpening{"SuccessWithoutTheGate",
+                                  {.kind = Kind::Body, .body = R"({"return_code": 0})"}}),
+    [](const testing::TestParamInfo<FailedOpening>& info) { return std::string(info.param.name); });
 
 TEST_F(StageGateTest, KeysAskedOfFriendsAreThereAtTheNextLogin) {
     EnterAs("facebook", {"start_level=16"});
