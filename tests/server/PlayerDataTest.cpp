@@ -67,6 +67,32 @@ TEST_F(PlayerData, APieceCatalogueThatPlayCouldNotGoOnWithIsRefusedAndTheOneBefo
     EXPECT_EQ(log.Count(R"(The piece catalogue is refused: the piece catalogue lacks "M_ColorBomb")"), 1);
 }
 
+TEST_F(PlayerData, ATableThatCannotBeReadIsLeftOutAndTheOthersAreStored) {
+    const auto catalogue = [](std::string_view name) {
+        return ParseJson(
+                   Files::ReadText(DefaultAssetsDir() / "data/catalogue" / (std::string(name) + ".json"))
+                       .value())
+            .value();
+    };
+    Json tables{{"move_package", catalogue("move_package")}, {"starkey", catalogue("starkey")}};
+    const auto store = [&tables] {
+        const Json reply{{"return_code", 0}, {"return_data", tables}};
+        StoreGameTables({1, "", NetStatusType::OK, reply.dump()}, Data());
+    };
+    store();
+    const std::size_t offers = DataMgr::InGameContinueDataList().size();
+    ASSERT_GT(offers, 1U);
+
+    tables["move_package"].erase("2");
+    tables["move_package"]["1"]["price"] = "nine";
+    tables["starkey"].erase("1");
+    store();
+    EXPECT_EQ(DataMgr::InGameContinueDataList().size(), offers);
+    EXPECT_FALSE(Data().StarkeyDic.contains("1"));
+    EXPECT_EQ(
+        log.Count(R"(The game-data table "move_package" cannot be read, and the one before it is kept)"), 1);
+}
+
 TEST_F(PlayerData, StarsComeFromTheThresholdsAndAddUpByStage) {
     Data().SetGameData({{"1", {.star_point_1 = 100, .star_point_2 = 200, .star_point_3 = 300}}});
     for (const auto& [score, stars] :

@@ -4,6 +4,7 @@
 #include "framework/app/states/StateMgr.h"
 #include "framework/services/Tools.h"
 #include "framework/ui/UiMgr.h"
+#include "framework/ui/popups/Message_Popup.h"
 #include "platform/ui/Text.h"
 #include "screens/friends/Ask_Popup.h"
 #include "screens/friends/UiFbReqButton.h"
@@ -42,21 +43,39 @@ void AskForKeysOnceInLobby() {
     });
 }
 
-// What the server has done is recorded even if the popup is gone by then.
+// Keys that are paid for stay the player's if the gate then fails to open, so that the next try only opens
+// it. A success without the player's new balance may be a damaged reply, and proves no purchase.
+void BuyKeys(int stage, int count) {
+    ExchangeGems("gate", "1", count)->Subscribe(CoreServices::Data(), [stage](const NetMgr::Result& result) {
+        if (result.IsSuccess() && result.GetReturnData<Member>("member"))
+            CoreServices::Data()->SetStageKey(stage, Stages::kKeysPerGate);
+    });
+}
+
+// What the server has done is recorded even if the popup is gone by then. A success that does not carry the
+// opened gate is no proof that it opened.
 NetResultStream OpenGateOf(int stage) {
     Protocols::Stage_Open packet;
     const std::string gate = std::to_string(stage + 1);
     packet.tid = gate;
     NetResultStream results = CoreServices::Net()->Send(packet);
     results->Subscribe(CoreServices::Data(), [stage, gate](const NetMgr::Result& result) {
-        if (!result.IsSuccess()) return;
+        auto opened =
+            result.IsSuccess() ? result.GetReturnData<TboxOpenHistory>("tbox_open_data") : std::nullopt;
+        if (!opened) return;
         DataMgr* data = CoreServices::Data();
         data->SetPlayerChanges(result);
         data->SetStageKey(stage, Stages::kKeysPerGate);
-        data->TboxOpenHistoryDic[gate] =
-            result.GetReturnData<TboxOpenHistory>("tbox_open_data").value_or(TboxOpenHistory{});
+        data->TboxOpenHistoryDic[gate] = std::move(*opened);
     });
     return results;
+}
+
+void TellNotOpened() {
+    Message_Popup::MessageParam param;
+    param.title = "Gate Still Shut";
+    param.msg = "The gate could not be opened just now.\nWhat you paid for is kept.";
+    CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }
 
 }  // namespace
@@ -74,11 +93,12 @@ void StageLock_Popup::Init() {
     if (const auto* param = GetParam<StageLockParam>()) _param = *param;
     OnClick("Open_Button", [this] { Clk_OpenBtn(); });
     OnClick("Ask_Button", [this] { Clk_AskBtn(); });
+    OnClick("Ok_Button", [this] { Close(); });
     Element<UiFbReqButton>("FbRequest_Button")->Init({this, [this] { Close(); }}, "");
 
-    auto* buy = Element<UiBuyButton>("BuyUnlock_Button");
-    buy->Init(CurrencyType::Gem, GetNeedGemCnt(), "Unlock");
-    buy->OnClickAsObservable().Subscribe(this, &StageLock_Popup::Clk_BuyBtn);
+    Element<UiBuyButton>("BuyUnlock_Button")
+        ->OnClickAsObservable()
+        .Subscribe(this, &StageLock_Popup::Clk_BuyBtn);
 }
 
 void StageLock_Popup::Enter() {
@@ -92,12 +112,17 @@ void StageLock_Popup::Exit() {
 }
 
 void StageLock_Popup::SetUi(State type) {
+    // The server would refuse to open any other gate, after the keys were paid for.
+    const bool isAhead = Stages::IsGateAhead(_param.stageLv + 1);
     const bool isLock = type != State::Open;
     const bool hasFriends = AuthMgr::IsFbLoginWithFriendPermission();
-    Element<SceneObject>("FbRequest_Button")->SetActive(isLock && !hasFriends);
-    Element<SceneObject>("Ask_Button")->SetActive(isLock && hasFriends);
-    Element<SceneObject>("BuyUnlock_Button")->SetActive(isLock);
-    Element<SceneObject>("Open_Button")->SetActive(!isLock);
+    Element<SceneObject>("FbRequest_Button")->SetActive(isAhead && isLock && !hasFriends);
+    Element<SceneObject>("Ask_Button")->SetActive(isAhead && isLock && hasFriends);
+    Element<SceneObject>("BuyUnlock_Button")->SetActive(isAhead && isLock);
+    Element<UiBuyButton>("BuyUnlock_Button")->Init(CurrencyType::Gem, GetNeedGemCnt(), "Unlock");
+    Element<SceneObject>("Open_Button")->SetActive(isAhead && !isLock);
+    Element<SceneObject>("Ok_Button")->SetActive(!isAhead);
+    if (!isAhead) Element<Text>("Msg_Text")->text = NotAheadText();
     Element<SceneObject>("KeyCountGroup")->SetActive(type == State::Unlock_Timer);
     if (type == State::Unlock_Timer) FollowFreeKeyTimer();
 
@@ -121,6 +146,11 @@ void StageLock_Popup::FollowFreeKeyTimer() {
     if (const auto timer = CoreServices::Time()->GetTimeData(TimeMgr::kFreeKeyTimer)) {
         timer->curSecTime.Subscribe(this, show);
     }
+}
+
+std::string StageLock_Popup::NotAheadText() const {
+    if (Stages::IsGateOpenTo(_param.stageLv + 1)) return "This gate is open.";
+    return fmt::format("Win every level of stage {}\nto open this gate.", _param.stageLv);
 }
 
 int StageLock_Popup::MissingKeys() const {
@@ -149,10 +179,17 @@ void StageLock_Popup::Clk_OpenBtn() {
 void StageLock_Popup::Clk_BuyBtn(bool isBuyable) {
     // The cover comes off with the first of the two replies, which leaves time for a second press.
     if (!isBuyable || std::exchange(_isOpening, true)) return;
-    if (MissingKeys() > 0) ExchangeGems("gate", "1", MissingKeys());
+    if (MissingKeys() > 0) BuyKeys(_param.stageLv, MissingKeys());
     const NetResultStream results = OpenGateOf(_param.stageLv);
-    results->Subscribe(this, [this](const NetMgr::Result&) { Close(); });
-    results->WhenCompleted(this, [this] { _isOpening = false; });
+    // A refusal is told here; a failed exchange has been told already.
+    results->Subscribe(this, [this](const NetMgr::Result&) {
+        if (!Stages::IsGateOpenTo(_param.stageLv + 1)) TellNotOpened();
+    });
+    results->WhenCompleted(this, [this] {
+        _isOpening = false;
+        if (Stages::IsGateOpenTo(_param.stageLv + 1)) return Close();
+        SetUi(MissingKeys() > 0 ? _param.type : State::Open);
+    });
 }
 
 }  // namespace glacet

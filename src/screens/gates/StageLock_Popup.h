@@ -2,6 +2,8 @@
 /// bought with gems. Closing it while it is shut leads back to the lobby.
 #pragma once
 
+#include <string>
+
 #include "framework/ui/UiBase.h"
 #include "platform/reactive/Event.h"
 
@@ -33,6 +35,8 @@ private:
     void SetUi(State type);
     void SetLockSlot(int keyCnt, bool isLock) const;
     void FollowFreeKeyTimer();
+    /// What the popup says of a gate that is not the one ahead.
+    [[nodiscard]] std::string NotAheadText() const;
     [[nodiscard]] int MissingKeys() const;
     [[nodiscard]] int GetNeedGemCnt() const;
 

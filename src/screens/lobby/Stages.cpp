@@ -12,6 +12,12 @@ bool IsGateOpenTo(int stage) {
     return FindIn(CoreServices::Data()->TboxOpenHistoryDic, stage) != nullptr;
 }
 
+bool IsGateAhead(int stage) {
+    const UserData& user = CoreServices::Data()->User;
+    return stage > 1 && StageData::IsLastStageGameLv(user.Level() - 1) && user.LevelZone == stage &&
+           !IsGateOpenTo(stage);
+}
+
 const Starkey* FindStarkey(int stage, int earlierKeys) {
     const KeyedList<Starkey>* keys = FindIn(CoreServices::Data()->StarkeyDic, stage);
     if (!keys) return nullptr;

@@ -18,6 +18,10 @@ constexpr int SceneryOf(int stage) {
 /// Whether the player has opened the gate that leads to the stage.
 [[nodiscard]] bool IsGateOpenTo(int stage);
 
+/// Whether the gate that leads to the stage is the shut one that the player stands before, having won every
+/// level up to it. The server opens no other, so no other is offered for keys or gems.
+[[nodiscard]] bool IsGateAhead(int stage);
+
 /// The key that the stage's stars earn after `earlierKeys` others; null if the catalogue has none.
 [[nodiscard]] const Starkey* FindStarkey(int stage, int earlierKeys);
 

@@ -122,7 +122,7 @@ bool UiLevelGrid::CheckStageLock(int stageLv) const {
         "UiLevelGrid / DrawLevelBall() / StageLv: {}, IsExistTBoxOpenHistory: {}, IsLastPreGameLv: {}, "
         "CurKey: {}",
         stageLv, BoolText(isOpened), BoolText(hasJustPassedStage), data.GetStageKey(stageLv - 1));
-    if (stageLv == 1 || !hasJustPassedStage || data.User.LevelZone != stageLv || isOpened) return false;
+    if (!Stages::IsGateAhead(stageLv)) return false;
 
     StageLock_Popup::OpenFor(stageLv - 1);
     return true;

@@ -75,6 +75,18 @@ std::optional<std::string> BackendOptions::Set(std::string_view key, std::string
         levelsFile = value;
         return std::nullopt;
     }
+    if (key == "damaged_table_value") {
+        const auto equals = value.find('=');
+        const auto mistake = fmt::format("{} is such as /move_package/1/price=nine", key);
+        if (equals == std::string_view::npos) return mistake;
+        try {
+            backend::Json::json_pointer(std::string(value.substr(0, equals)));
+        } catch (const backend::Json::exception&) {
+            return mistake;
+        }
+        damagedTableValue = value;
+        return std::nullopt;
+    }
     if (key == "update") return Choose(update, kUpdateWords, key, value);
     if (key == "promotion") return Choose(promotion, kPromotionWords, key, value);
 

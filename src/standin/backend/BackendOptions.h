@@ -61,6 +61,10 @@ struct BackendOptions {
 
     int friendCount = 7;  ///< friend_count: 0 to 1000.
 
+    /// damaged_table_value: "/TABLE/ID/FIELD=TEXT" serves the game's tables with that text in place of the
+    /// value there, if there is one.
+    std::string damagedTableValue;
+
     int dropPercent = 0;    ///< drop_percent: the share of requests whose connection is dropped.
     int garblePercent = 0;  ///< garble_percent: the share of replies that are damaged.
     bool outage = false;    ///< outage: every connection is dropped.

@@ -77,23 +77,47 @@ TEST_F(StageGateTest, TooFewGemsOpenTheStoreAndSendNothing) {
                          expect /ui ["LobbySceneUi"])"));
 }
 
-TEST_F(StageGateTest, AFailedOpeningCanBeTriedAgainAndIsPaidForOnce) {
-    EnterAs("guest", {"start_level=16"});
-    Backend().AddFault({.path = "ma_open_tbox", .times = 1});
-    ASSERT_TRUE(Drive("click BuyUnlock_Button\nuntil Message\nclick Close_Button"));
+struct FailedOpening {
+    const char* name;
+    standin::Fault fault;
+};
 
-    Backend().AddFault({.path = "ma_open_tbox",
-                        .kind = standin::Fault::Kind::Body,
-                        .times = 1,
-                        .body = R"({"return_code": 7})"});
-    EXPECT_TRUE(Drive(R"(click BuyUnlock_Button
+/// Whether the server opened the gate or not, the keys that it sold are not sold again, and the popup stays
+/// to try once more.
+class FailedOpeningTest : public StageGateTest, public testing::WithParamInterface<FailedOpening> {};
+
+TEST_P(FailedOpeningTest, KeepsTheKeysBoughtAndOnlyOpensOnTheNextTry) {
+    EnterAs("guest", {"start_level=16"});
+    standin::Fault fault = GetParam().fault;
+    fault.path = "ma_open_tbox";
+    fault.times = 1;
+    Backend().AddFault(fault);
+    ASSERT_TRUE(Drive(R"(click BuyUnlock_Button
+                         until Message
+                         expect /player/gem 41
+                         click Yes_Button
+                         expect /ui ["LobbySceneUi", "StageLock"]
+                         # hides: Unlock
+                         click Open_Button
                          expect /ui ["LobbySceneUi"]
-                         click Level_16
-                         click BuyUnlock_Button
                          expect /player/gem 41
                          click Level_16
                          until LevelStart 1)"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "target_count"), ElementsAre("3"));
+    EXPECT_THAT(Sent("ma_open_tbox", "tid"), ElementsAre("2", "2"));
 }
+
+using Kind = standin::Fault::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    StageGate, FailedOpeningTest,
+    testing::Values(FailedOpening{"Dropped", {.kind = Kind::Drop}},
+                    FailedOpening{"LostAfterTheServerActed", {.kind = Kind::Lose}},
+                    FailedOpening{"Rubbish", {.kind = Kind::Rubbish}},
+                    FailedOpening{"Refused", {.kind = Kind::Body, .body = R"({"return_code": 7})"}},
+                    // Success in name, but it does not say which gate opened.
+                    FailedOpening{"SuccessWithoutTheGate",
+                                  {.kind = Kind::Body, .body = R"({"return_code": 0})"}}),
+    [](const testing::TestParamInfo<FailedOpening>& info) { return std::string(info.param.name); });
 
 TEST_F(StageGateTest, KeysAskedOfFriendsAreThereAtTheNextLogin) {
     EnterAs("facebook", {"start_level=16"});
@@ -113,12 +137,19 @@ TEST_F(StageGateTest, KeysAskedOfFriendsAreThereAtTheNextLogin) {
 }
 
 TEST_F(StageGateTest, AskingFromALevelGoesOnInTheLobby) {
-    EnterAs("facebook", {"start_level=15", "interstitial_level=0"});
-    ASSERT_TRUE(Drive("click Level_15\nclick Play_Button\nuntil PlaySceneUi\nwait 5"));
+    // A player before the gate may play again a level that is won already.
+    EnterAs("facebook", {"start_level=16", "interstitial_level=0"});
+    ASSERT_TRUE(Drive(R"(click Close_Button
+                         click prev_Button
+                         click Level_5
+                         click Play_Button
+                         until PlaySceneUi
+                         wait 5)"));
     StageLock_Popup::OpenFor(1);
+    // The map finds the player before the gate again, and the ask popup comes over it.
     EXPECT_TRUE(Drive(R"(click Ask_Button
                          until ASk 2
-                         expect /ui ["LobbySceneUi", "ASk"])"));
+                         expect /ui ["LobbySceneUi", "StageLock", "ASk"])"));
 }
 
 TEST_F(StageGateTest, AGuestIsAskedBeforeSwitchingToFacebook) {

@@ -3,7 +3,7 @@
 #include "board/data/LevelCheck.h"
 #include "platform/core/Log.h"
 #include "server/player/DataMgr.h"
-#include "server/protocol/Results.h"
+#include "server/protocol/NetResult.h"
 
 namespace glacet {
 namespace {
@@ -29,12 +29,19 @@ struct GameTables {
         visit("package_price", packages);
         visit("move_package", continueOffers);
     }
-
-    void MapJson(JsonMap& map) { ForEach(map); }
 };
 
+/// A table that is there and cannot be read is left out, so that a mistake in one spoils none of the others.
+template <class Table>
+std::optional<Table> ReadTable(const NetResult& reply, std::string_view name) {
+    if (!reply.IsContainKey(name)) return std::nullopt;
+    std::optional<Table> table = reply.GetReturnData<Table>(name);
+    if (!table) LogError("The game-data table \"{}\" cannot be read, and the one before it is kept", name);
+    return table;
+}
+
 /// A catalogue that play could not go on with is refused here, and the one before it kept. With none at all,
-/// every level is refused as it loads, which sends the player back to the map.
+/// the title lets nobody in, for no level could be played.
 void StorePieces(std::vector<BlockData> pieces, DataMgr& data) {
     if (const std::optional<std::string> fault = FindCatalogueFault(pieces)) {
         LogError("The piece catalogue is refused: {}", *fault);
@@ -52,9 +59,10 @@ std::vector<std::string> GameTableNames() {
 }
 
 void StoreGameTables(const NetResult& reply, DataMgr& data) {
-    auto read = reply.GetJSonData<ServerReply<GameTables>>();
-    if (!read || !read->ReturnData) return;
-    GameTables& tables = *read->ReturnData;
+    GameTables tables;
+    tables.ForEach([&reply](const char* name, auto& table) {
+        table = ReadTable<typename std::decay_t<decltype(table)>::value_type>(reply, name);
+    });
     if (tables.levels) data.SetGameData(std::move(*tables.levels));
     if (tables.pieces) StorePieces(ValuesOf(std::move(*tables.pieces)), data);
     if (tables.items) data.SetItemData(ValuesOf(std::move(*tables.items)));

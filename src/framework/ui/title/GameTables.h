@@ -12,7 +12,7 @@ class NetResult;
 /// In the order in which they are asked for.
 std::vector<std::string> GameTableNames();
 
-/// Hands over each table that the game-data reply holds; none at all when one of them cannot be read.
+/// Hands over each table that the game-data reply holds and that can be read, and logs each that cannot.
 void StoreGameTables(const NetResult& reply, DataMgr& data);
 
 }  // namespace glacet

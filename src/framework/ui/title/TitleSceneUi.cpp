@@ -8,6 +8,7 @@
 #include "framework/app/states/StateMgr.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/ui/popups/ConnectionFailure.h"
+#include "framework/ui/popups/Message_Popup.h"
 #include "framework/ui/popups/Update_Popup.h"
 #include "framework/ui/title/GameTables.h"
 #include "platform/ui/Button.h"
@@ -25,14 +26,21 @@
 namespace glacet {
 namespace {
 
-bool HasLevels() {
-    return !CoreServices::Data()->LevelDataDic.empty();
+/// Without levels, or without the pieces that they are made of, there is nothing to play.
+bool CanPlayLevels() {
+    const DataMgr& data = *CoreServices::Data();
+    return !data.LevelDataDic.empty() && !data.BallDatas.empty();
 }
 
-void OnGameData(const NetResult& result) {
-    LogInfo("StateCode: {}", result.GetReturnCode());
-    StoreGameTables(result, *CoreServices::Data());
-    if (!HasLevels()) ConnectionFailure::Show(result.GetReturnCode(), result.ErrorMessage());
+/// Asking again is the only way on, for the title can do nothing else without a catalogue.
+void OfferRetry(Lifetime screen) {
+    Message_Popup::MessageParam param;
+    param.title = "Levels Unavailable";
+    param.msg = "The levels could not be loaded.\nPlease try again in a while.";
+    param.yesLabel = "Retry";
+    param.yesCallback =
+        param.noCallback = {std::move(screen), [] { CoreServices::State()->Change(State::Title); }};
+    CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }
 
 void OnAuth(const NetResult& result) {
@@ -64,7 +72,13 @@ void TitleSceneUi::Enter() {
     auto* promotions = OmbrixSDK::CPM::CPM::Instance();
     promotions->Init(std::make_unique<OmbrixSDK::CPM::CpmSettings>());
     promotions->RequestCpInfo();
-    CoreServices::Net()->Send(Protocols::GetGameData(false, GameTableNames()))->Subscribe(this, OnGameData);
+    CoreServices::Net()
+        ->Send(Protocols::GetGameData(false, GameTableNames()))
+        ->Subscribe(this, [this](const NetResult& result) {
+            LogInfo("StateCode: {}", result.GetReturnCode());
+            StoreGameTables(result, *CoreServices::Data());
+            if (!CanPlayLevels()) OfferRetry(this);
+        });
     CoreServices::Net()->Send(Protocols::CheckVersion())->Subscribe(this, &TitleSceneUi::OnVersion);
 }
 
@@ -107,7 +121,7 @@ void TitleSceneUi::OnFailureDismissed() const {
     // The pending-deletion popup leads on by itself, and closing it from here would log the player out.
     const bool leadsOn =
         _startButton->IsInteractable() || CoreServices::Ui()->IsOpen(UiType::DeleteAccountLeft);
-    if (!leadsOn || !HasLevels()) CoreServices::State()->Change(State::Title);
+    if (!leadsOn || !CanPlayLevels()) CoreServices::State()->Change(State::Title);
 }
 
 void TitleSceneUi::Clk_StartBtn() {
@@ -157,7 +171,7 @@ void TitleSceneUi::CheckGuestAccountAndCancel(Action<> platformLoginCallback) {
 
 void TitleSceneUi::Play() {
     // A cancelled deletion leads here even while the message about the catalogue lies behind its popup.
-    if (!HasLevels()) return;
+    if (!CanPlayLevels()) return;
     CoreServices::Net()->Send(Protocols::Auth())->Subscribe(this, OnAuth);
 }
 

@@ -65,6 +65,14 @@ std::int64_t Bounded(const Json& record, std::string_view key, std::int64_t most
     return std::clamp<std::int64_t>(Integer(record, key), 0, most);
 }
 
+/// What the option "damaged_table_value" asks for.
+void Damage(Json& tables, std::string_view damage) {
+    const auto equals = damage.find('=');
+    if (equals == std::string_view::npos) return;
+    const Json::json_pointer where(std::string(damage.substr(0, equals)));
+    if (tables.contains(where)) tables[where] = std::string(damage.substr(equals + 1));
+}
+
 }  // namespace
 
 Account Authenticate(World& world, const Json& packet) {
@@ -91,6 +99,7 @@ Json GetGameData(World& world, const Json& packet) {
         if (std::find(wanted.begin(), wanted.end(), name) == wanted.end()) continue;
         tables[name] = Collection(world.assets.Table(name));
     }
+    Damage(tables, world.options.damagedTableValue);
     return Collection(std::move(tables));
 }
 
