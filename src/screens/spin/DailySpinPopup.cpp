@@ -64,7 +64,8 @@ void DailySpinPopup::RequestSpinData(std::string appEventSource, bool isAds) {
     Protocols::DailySpin packet;
     packet.uid = CoreServices::Data()->User.Uid;
     packet.ads = isAds ? "1" : "0";
-    CoreServices::Net()->Send(packet)->Subscribe(
+    // Every spin spends something, gems, an advertisement or the day's free spin, and wins a prize.
+    CoreServices::Net()->SendPaid(packet)->Subscribe(
         this, [this, source = std::move(appEventSource)](const NetMgr::Result& result) {
             OnSpinReply(result, source);
         });
