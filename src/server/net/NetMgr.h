@@ -38,10 +38,10 @@ public:
         return Send(std::move(netParam), NetFailure::Quiet);
     }
 
-    /// For what the player pays for. When no reply comes, or none that can be read, the server may have carried
-    /// it out all the same: the player's record is asked for before the cover comes off, and the player is
-    /// told what it holds before hearing of the failure. While the record cannot be had, a paid request is
-    /// not sent, and the record is asked for in its place, so that nothing is paid twice unseen.
+    /// For what the player pays for. When no reply comes, or none that can be read, the server may have
+    /// carried it out all the same: the player's record is asked for before the cover comes off, and the
+    /// player is told what it holds before hearing of the failure. While the record cannot be had, a paid
+    /// request is not sent, and the record is asked for in its place, so that nothing is paid twice unseen.
     NetResultStream SendPaid(std::shared_ptr<const INetParam> netParam) {
         return Send(std::move(netParam), NetFailure::Paid);
     }

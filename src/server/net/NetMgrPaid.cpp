@@ -11,7 +11,8 @@ namespace {
 /// What the player now holds, if the reply is the player's record.
 std::optional<ConnectionFailure::Balance> TakeRecord(const NetResult& result) {
     auto reply = result.GetJSonData<UserInfoResult>();
-    if (!result.IsSuccess() || !reply || !reply->ReturnData || !reply->ReturnData->Member) return std::nullopt;
+    if (!result.IsSuccess() || !reply || !reply->ReturnData || !reply->ReturnData->Member)
+        return std::nullopt;
     DataMgr* data = CoreServices::Data();
     data->SetHoldings(std::move(*reply->ReturnData));
     return ConnectionFailure::Balance{data->User.Gem(), data->User.Coin()};

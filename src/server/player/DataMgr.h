@@ -119,6 +119,8 @@ public:
 
 private:
     void SetFriends(IdTable<Member> friends);
+    /// All of the holdings but the items, which are taken from `info`.
+    void SetBalancesAndGates(UserInfoResult_Data& info);
 };
 
 }  // namespace glacet

@@ -44,15 +44,21 @@ void DataMgr::SetBasicData(UserInfoResult_Data info) {
     if (info.InterstitialAds) Inject<IInterstitialAdConditionDataManager>().LoadData(*info.InterstitialAds);
     if (info.MRECConditionData) Inject<IMRECConditionManager>().LoadData(*info.MRECConditionData);
     if (info.BannerConditionData) Inject<IBannerConditionManager>().LoadData(*info.BannerConditionData);
-    SetHoldings(std::move(info));
+    // No item is shown before the first record.
+    IngameHistoryDic = std::move(info.IngameHistory);
+    SetBalancesAndGates(info);
 }
 
 void DataMgr::SetHoldings(UserInfoResult_Data info) {
+    SetIngameHistory(std::move(info.IngameHistory));
+    SetBalancesAndGates(info);
+}
+
+void DataMgr::SetBalancesAndGates(UserInfoResult_Data& info) {
     SetDailySpin(info.DailySpin);
     if (info.Member) User.SetInfo(*info.Member);
     TboxOpenHistoryDic = std::move(info.TboxOpenHistory);
     if (info.KeySender) KeySenderDic = std::move(info.KeySender);
-    SetIngameHistory(std::move(info.IngameHistory));
     IsRecordInDoubt = false;
 }
 

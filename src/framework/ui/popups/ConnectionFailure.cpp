@@ -36,10 +36,10 @@ void ShowNoAnswer() {
 
 // "Failed" here would have the player buy again what may already be paid for.
 void ShowUnconfirmedPurchase(const std::optional<Balance>& balance) {
-    const std::string known =
-        balance ? fmt::format("You now have {} gems and {} coins.", WithThousands(balance->gems),
-                              WithThousands(balance->coins))
-                : "Check your connection before you buy again.";
+    const std::string known = balance
+                                  ? fmt::format("You now have {} gems and {} coins.",
+                                                WithThousands(balance->gems), WithThousands(balance->coins))
+                                  : "Check your connection before you buy again.";
     Open("Not Confirmed",
          fmt::format("Your last purchase may have gone through, but its answer was lost.\n{}", known));
 }
