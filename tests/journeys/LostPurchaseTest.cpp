@@ -26,6 +26,8 @@ struct LostPurchase {
     /// A journey of its own first, without faults.
     std::string beforehand;
     std::string logIn = "# include: common/guest\n";
+    /// What the player sees once the message is gone.
+    std::string afterwards;
 };
 
 void PrintTo(const LostPurchase& row, std::ostream* out) {
@@ -61,23 +63,26 @@ TEST_P(ALostPurchase, ShowsTheServersBalanceAndDoesNotCallItFailed) {
     const TemporaryFolder folder;
     if (!row.beforehand.empty()) RunLeg(folder.Path(), "", row.beforehand);
 
-    const DriverOutcome outcome =
-        RunLeg(folder.Path(), options, fmt::format("{}state\n{}{}", row.logIn, row.purchase, kUnconfirmed));
-    const auto states =
-        std::ranges::count_if(outcome.replies, [](const Json& reply) { return reply.contains("player"); });
-    ASSERT_EQ(states, 2) << "The journey has not come to its end.";
-    const Json& before =
-        *std::ranges::find_if(outcome.replies, [](const Json& reply) { return reply.contains("player"); });
-    const Json& shown = outcome.replies[outcome.replies.size() - 3].at("player");
-    const Json& texts = outcome.replies[outcome.replies.size() - 2].at("texts");
+    const std::string script =
+        fmt::format("{}state\n{}{}{}", row.logIn, row.purchase, kUnconfirmed, row.afterwards);
+    const std::vector<Json> replies = RunLeg(folder.Path(), options, script).replies;
+    std::vector<const Json*> states;
+    for (const Json& reply : replies) {
+        if (reply.contains("player")) states.push_back(&reply);
+    }
+    // The player at the login, and then the player and what the message says.
+    ASSERT_EQ(states.size(), 2U) << "The message never came.";
+    const Json& before = states[0]->at("player");
+    const Json& shown = states[1]->at("player");
+    const Json& texts = (states[1] + 1)->at("texts");
 
     const Balance server = ServerBalance(folder.Path());
-    EXPECT_EQ(server.gems < before.at("/player/gem"_json_pointer), row.isCarriedOut);
+    EXPECT_EQ(server.gems != before.at("gem") || server.coins != before.at("coin"), row.isCarriedOut);
     EXPECT_EQ(shown.at("gem"), server.gems);
     EXPECT_EQ(shown.at("coin"), server.coins);
-    const std::string told = fmt::format("You now have {} gems and {} coins.", WithThousands(server.gems),
-                                         WithThousands(server.coins));
-    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(told)));
+    const std::string balance = fmt::format("You now have {} gems and {} coins.", WithThousands(server.gems),
+                                            WithThousands(server.coins));
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(balance)));
 }
 
 const std::string kCoinStore = "click coin\nuntil Store\nclick buy_Button\n";
@@ -104,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "# include: common/facebook\nclick dailySpin_Button\nuntil DailySpin\n"
                      "click FreeSpin_Button\nwait 4\n",
                      "until TitleSceneUi\nclick Start_Button\nuntil LobbySceneUi\n"},
+        LostPurchase{"FreeSpin", "faults=json_daily_spin|lose|1",
+                     "click dailySpin_Button\nuntil DailySpin\nclick FreeSpin_Button\n", true, "",
+                     "# include: common/facebook\n", "# hides: Free Spin\n# shows: Buy Spin\n"},
         LostPurchase{"KeysOfAGate",
                      "backend.start_level=16 backend.start_stars=2 backend.start_gems=10 "
                      "faults=ma_exchange_gem|cut|1",

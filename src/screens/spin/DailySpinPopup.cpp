@@ -65,10 +65,12 @@ void DailySpinPopup::RequestSpinData(std::string appEventSource, bool isAds) {
     packet.uid = CoreServices::Data()->User.Uid;
     packet.ads = isAds ? "1" : "0";
     // Every spin spends something, gems, an advertisement or the day's free spin, and wins a prize.
-    CoreServices::Net()->SendPaid(packet)->Subscribe(
-        this, [this, source = std::move(appEventSource)](const NetMgr::Result& result) {
-            OnSpinReply(result, source);
-        });
+    const NetResultStream results = CoreServices::Net()->SendPaid(packet);
+    results->Subscribe(this, [this, source = std::move(appEventSource)](const NetMgr::Result& result) {
+        OnSpinReply(result, source);
+    });
+    // Without an answer the record has been asked for, and may no longer hold the free spin.
+    results->WhenCompleted(this, [this] { SetUI(); });
 }
 
 void DailySpinPopup::OnSpinReply(const NetResult& result, const std::string& appEventSource) {
