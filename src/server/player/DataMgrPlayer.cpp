@@ -34,6 +34,9 @@ void DataMgr::SetBasicData(UserInfoResult_Data info) {
     total_refillSec = info.BonusTerm;
     IsPaidUser = info.Payments > 0 || info.PaymentsWeb > 0;
     freeKeyWaitSecTime = info.FreeKeyWaitingTime;
+    // No item is shown before the first record.
+    IngameHistoryDic = std::move(info.IngameHistory);
+    SetBalancesAndGates(info);
     CoreServices::Time()->AddTimer(TimeMgr::kFreeKeyTimer, freeKeyWaitSecTime, true);
 
     GameHistoryDic = std::move(info.GameHistory);
@@ -44,14 +47,11 @@ void DataMgr::SetBasicData(UserInfoResult_Data info) {
     if (info.InterstitialAds) Inject<IInterstitialAdConditionDataManager>().LoadData(*info.InterstitialAds);
     if (info.MRECConditionData) Inject<IMRECConditionManager>().LoadData(*info.MRECConditionData);
     if (info.BannerConditionData) Inject<IBannerConditionManager>().LoadData(*info.BannerConditionData);
-    // No item is shown before the first record.
-    IngameHistoryDic = std::move(info.IngameHistory);
-    SetBalancesAndGates(info);
 }
 
 void DataMgr::SetHoldings(UserInfoResult_Data info) {
-    SetIngameHistory(std::move(info.IngameHistory));
     SetBalancesAndGates(info);
+    SetIngameHistory(std::move(info.IngameHistory));
 }
 
 void DataMgr::SetBalancesAndGates(UserInfoResult_Data& info) {
