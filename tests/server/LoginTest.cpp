@@ -85,7 +85,7 @@ TEST_F(Login, OutlastsAnOutageOfEveryServerWithARememberedLogin) {
                          until Message 1
                          expect /ui ["TitleSceneUi","Message"])"));
     Backend().Configure([](auto& options) { options.outage = false; });
-    EXPECT_TRUE(Drive("click No_Button\n until TitleSceneUi\n click Start_Button\n until LobbySceneUi 1"));
+    EXPECT_TRUE(Drive("click Yes_Button\n until TitleSceneUi\n click Start_Button\n until LobbySceneUi 1"));
 }
 
 TEST_F(Login, AuthenticationGoesOnAndStoresByItsCode) {

@@ -135,11 +135,14 @@ TEST_F(Transport, FailuresEndWithoutAResultAndShareOneMessage) {
                          expect /loading false
                          expect /ui ["TitleSceneUi","Message"]
                          # shows: Connection Failed
-                         # shows: Code 503
-                         key Escape
+                         # shows: The server did not answer.\nCheck your connection and try again.
+                         # hides: 503
+                         # hides: Cancel
+                         click Yes_Button
                          expect /ui ["TitleSceneUi"])"));
     EXPECT_THAT(events, ElementsAre("end refused", "end dropped", "sound", "end sound"));
     EXPECT_EQ(RequestsTo("refill"), 1U);
+    EXPECT_TRUE(log.Contains("m_xml_refill_energy.php failed: Code 503"));
 }
 
 TEST_F(Transport, GivesUpAfter15Seconds) {
@@ -151,7 +154,8 @@ TEST_F(Transport, GivesUpAfter15Seconds) {
                          expect /loading true
                          wait 1
                          expect /loading false
-                         # shows: Code -1)"));
+                         # shows: The server did not answer.
+                         # hides: Code)"));
     EXPECT_THAT(events, ElementsAre("end slow"));
 }
 

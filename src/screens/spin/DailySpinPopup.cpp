@@ -64,10 +64,13 @@ void DailySpinPopup::RequestSpinData(std::string appEventSource, bool isAds) {
     Protocols::DailySpin packet;
     packet.uid = CoreServices::Data()->User.Uid;
     packet.ads = isAds ? "1" : "0";
-    CoreServices::Net()->Send(packet)->Subscribe(
-        this, [this, source = std::move(appEventSource)](const NetMgr::Result& result) {
-            OnSpinReply(result, source);
-        });
+    // Every spin spends something, gems, an advertisement or the day's free spin, and wins a prize.
+    const NetResultStream results = CoreServices::Net()->SendPaid(packet);
+    results->Subscribe(this, [this, source = std::move(appEventSource)](const NetMgr::Result& result) {
+        OnSpinReply(result, source);
+    });
+    // Without an answer the record has been asked for, and may no longer hold the free spin.
+    results->WhenCompleted(this, [this] { SetUI(); });
 }
 
 void DailySpinPopup::OnSpinReply(const NetResult& result, const std::string& appEventSource) {

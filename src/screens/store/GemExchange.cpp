@@ -15,7 +15,7 @@ NetResultStream ExchangeGems(std::string calltype, std::string targetId, std::op
     request.target_id = std::move(targetId);
     if (targetCount) request.target_count = std::to_string(*targetCount);
 
-    NetResultStream results = CoreServices::Net()->Send(request);
+    NetResultStream results = CoreServices::Net()->SendPaid(request);
     results->Subscribe(CoreServices::Data(), [](const NetResult& result) {
         if (result.IsSuccess()) CoreServices::Data()->SetPlayerChanges(result);
     });

@@ -12,8 +12,9 @@ namespace glacet {
 using NetResultStream = std::shared_ptr<Observable<NetResult>>;
 
 /// Whether the player hears of an exchange that fails. What the player did not ask for fails quietly, and
-/// whoever sent it tries again later.
-enum class NetFailure { Told, Quiet };
+/// whoever sent it tries again later. What the player paid for may have been carried out although no reply
+/// came, so the player hears of it only once the server has told what the player now has.
+enum class NetFailure { Told, Quiet, Paid };
 
 class ISender {
 public:

@@ -3,6 +3,7 @@
 #include "framework/app/CoreServices.h"
 #include "framework/ui/UiMgr.h"
 #include "framework/ui/popups/ConnectionFailure.h"
+#include "server/player/DataMgr.h"
 
 namespace glacet {
 namespace {
@@ -25,6 +26,12 @@ void NetMgr::PutFirstInLine(Lifetime owner, std::function<NetResultStream()> fir
 }
 
 NetResultStream NetMgr::Send(std::shared_ptr<const INetParam> netParam, NetFailure failure) {
+    if (failure == NetFailure::Paid && CoreServices::Data()->IsRecordInDoubt) {
+        LogWarning("NetMgr / {} waits until the player's record is known", netParam->GetEndPoint());
+        auto unsent = std::make_shared<Subject<Result>>();
+        AskForRecord(unsent);
+        return unsent;
+    }
     if (NetResultStream first = _first && _firstOwner.IsAlive() ? _first() : nullptr) {
         return SendBehind(first, std::move(netParam), failure);
     }
@@ -50,7 +57,7 @@ NetResultStream NetMgr::SendNow(std::shared_ptr<const INetParam> netParam, NetFa
     results->WhenCompleted(this, [hasResult] {
         if (!*hasResult) SetCover(false);
     });
-    return results;
+    return failure == NetFailure::Paid ? Confirmed(results) : results;
 }
 
 NetResultStream NetMgr::SendBehind(const NetResultStream& first, std::shared_ptr<const INetParam> netParam,
@@ -62,8 +69,8 @@ NetResultStream NetMgr::SendBehind(const NetResultStream& first, std::shared_ptr
     first->WhenCompleted(this, [this, results, hasGoneThrough, netParam = std::move(netParam), failure] {
         if (!*hasGoneThrough) {
             LogWarning("NetMgr / {} waited for a request that did not go through", netParam->GetEndPoint());
-            if (failure == NetFailure::Told)
-                ConnectionFailure::Show(NetResult::kUnreadable, "No answer came.");
+            // What was never sent has not been paid for.
+            if (failure != NetFailure::Quiet) ConnectionFailure::ShowNoAnswer();
             return results->OnCompleted();
         }
         const NetResultStream own = SendNow(netParam, failure);

@@ -89,11 +89,10 @@ void Sender_RxHttp::OnResponse(const HttpResponse& response) {
     if (!_sendInfos.empty()) Request(_sendInfos.front());
 
     if (response.IsSuccess()) return;
-    LogWarning("Sender_RxHttp / {} failed: {}", endPoint, response.error);
-    if (info.Failure == NetFailure::Quiet) return;
-    ConnectionFailure::Show(
-        response.result == HttpResult::ProtocolError ? response.status : NetResult::kUnreadable,
-        response.error);
+    LogWarning("Sender_RxHttp / {} failed: Code {}, {}", endPoint,
+               response.result == HttpResult::ProtocolError ? response.status : NetResult::kUnreadable,
+               response.error);
+    if (info.Failure == NetFailure::Told) ConnectionFailure::ShowNoAnswer();
 }
 
 }  // namespace glacet

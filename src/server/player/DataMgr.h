@@ -54,6 +54,9 @@ public:
     // The player.
 
     void SetBasicData(UserInfoResult_Data info);
+    /// Takes from the player's whole record what a purchase can change: the balances, the items, the keys,
+    /// the gates and the free spin.
+    void SetHoldings(UserInfoResult_Data info);
     /// Takes the "member" and the "ingame_history" of a reply, each if it is there. If either cannot be read,
     /// takes neither and gives false.
     bool SetPlayerChanges(const NetResult& result);
@@ -93,6 +96,8 @@ public:
     UserData User;
     StageData Stage;
     bool IsExistFreeSpin = false;
+    /// A purchase may have gone through unanswered, and the record that would tell has not come since.
+    bool IsRecordInDoubt = false;
     bool IsPaidUser = false;
     int Max_Level = 0;
     /// The seconds that one life takes to come back.
@@ -114,6 +119,8 @@ public:
 
 private:
     void SetFriends(IdTable<Member> friends);
+    /// All of the holdings but the items, which are taken from `info`.
+    void SetBalancesAndGates(UserInfoResult_Data& info);
 };
 
 }  // namespace glacet

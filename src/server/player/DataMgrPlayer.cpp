@@ -30,25 +30,36 @@ void AnnounceItemChange() {
 }  // namespace
 
 void DataMgr::SetBasicData(UserInfoResult_Data info) {
-    SetDailySpin(info.DailySpin);
     Max_Level = info.MaxLevel;
     total_refillSec = info.BonusTerm;
     IsPaidUser = info.Payments > 0 || info.PaymentsWeb > 0;
     freeKeyWaitSecTime = info.FreeKeyWaitingTime;
-    if (info.Member) User.SetInfo(*info.Member);
+    // No item is shown before the first record.
+    IngameHistoryDic = std::move(info.IngameHistory);
+    SetBalancesAndGates(info);
     CoreServices::Time()->AddTimer(TimeMgr::kFreeKeyTimer, freeKeyWaitSecTime, true);
 
     GameHistoryDic = std::move(info.GameHistory);
-    IngameHistoryDic = std::move(info.IngameHistory);
-    TboxOpenHistoryDic = std::move(info.TboxOpenHistory);
     if (info.Friend) SetFriends(std::move(*info.Friend));
     if (info.message) messages = std::move(*info.message);
     for (auto& [level, ranks] : info.Rank) LevelRankDic[level] = ValuesOf(std::move(ranks));
-    if (info.KeySender) KeySenderDic = std::move(info.KeySender);
 
     if (info.InterstitialAds) Inject<IInterstitialAdConditionDataManager>().LoadData(*info.InterstitialAds);
     if (info.MRECConditionData) Inject<IMRECConditionManager>().LoadData(*info.MRECConditionData);
     if (info.BannerConditionData) Inject<IBannerConditionManager>().LoadData(*info.BannerConditionData);
+}
+
+void DataMgr::SetHoldings(UserInfoResult_Data info) {
+    SetBalancesAndGates(info);
+    SetIngameHistory(std::move(info.IngameHistory));
+}
+
+void DataMgr::SetBalancesAndGates(UserInfoResult_Data& info) {
+    SetDailySpin(info.DailySpin);
+    if (info.Member) User.SetInfo(*info.Member);
+    TboxOpenHistoryDic = std::move(info.TboxOpenHistory);
+    if (info.KeySender) KeySenderDic = std::move(info.KeySender);
+    IsRecordInDoubt = false;
 }
 
 void DataMgr::SetFriends(IdTable<Member> friends) {

@@ -24,6 +24,8 @@ public:
     /// `kUnreadable` unless the reply is an object with an integer "return_code".
     [[nodiscard]] int GetReturnCode() const;
     [[nodiscard]] bool IsSuccess() const { return GetReturnCode() == kSuccess; }
+    /// The text is a JSON object, as every reply of the server is, with a "return_code" or not.
+    [[nodiscard]] bool IsReadable() const { return _reply != nullptr; }
 
     /// What to tell the player of a reply that is of no use: its "errmsg", if it has one.
     [[nodiscard]] std::string ErrorMessage() const;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Text.h"
 #include "screens/lobby/LobbyTest.h"
 #include "screens/store/Store_Popup.h"
@@ -48,6 +49,33 @@ TEST_F(StoreTest, ARefusedExchangeChangesNothing) {
     EXPECT_TRUE(log.Contains("Fail Net Request: 7"));
     EXPECT_THAT(Sent("ma_exchange_gem", "target_id"), ElementsAre("28"));
     EXPECT_THAT(Sent("ma_exchange_gem", "target_count"), ElementsAre("(absent)"));
+}
+
+// The cover stays on until the record has been asked for; while it cannot be had, nothing is bought unseen.
+TEST_F(StoreTest, AnExchangeWithoutAnAnswerIsNotMadeAgainBeforeThePlayerHasSeenTheBalance) {
+    EnterAs("guest", {"start_gems=1200"});
+    ASSERT_TRUE(Backend().AddFault("ma_exchange_gem cut 1") == std::nullopt);
+    ASSERT_TRUE(Backend().AddFault("ma_get_user_data drop 1") == std::nullopt);
+    HttpClient::Current().HoldReplies("ma_get_user_data", 2);
+    EXPECT_TRUE(Drive(R"(click coin
+                         click buy_Button
+                         wait 1
+                         expect /loading true
+                         until Message
+                         # shows: Your last purchase may have gone through, but its answer was lost.
+                         # shows: Check your connection before you buy again.
+                         expect /player/gem 1200
+                         click Yes_Button
+                         click buy_Button
+                         until Message
+                         # shows: You now have 641 gems and 503,000 coins.
+                         expect /player/gem 641
+                         # shows: 503,000
+                         click Yes_Button
+                         click buy_Button
+                         expect /ui ["LobbySceneUi","Store"]
+                         expect /player/gem 82)"));
+    EXPECT_THAT(Sent("ma_exchange_gem", "target_id"), ElementsAre("28", "28"));
 }
 
 TEST_F(StoreTest, APaidReceiptWithoutAReplyIsSentAgainAfterTheNextLogin) {

@@ -27,6 +27,7 @@ void Message_Popup::Init() {
         Element<Text>("Msg_Text")->text = param->msg;
         Relabel(Element<SceneObject>("Yes_Button"), param->yesLabel);
         Relabel(Element<SceneObject>("No_Button"), param->noLabel);
+        Element<SceneObject>("No_Button")->SetActive(!param->isNotice);
     }
     OnClick("Yes_Button", [this] { Answer(&MessageParam::yesCallback); });
     OnClick("No_Button", [this] { Answer(&MessageParam::noCallback); });

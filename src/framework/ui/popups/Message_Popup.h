@@ -1,4 +1,5 @@
-/// A message with two answers. Either one closes it, after its callback has run; closing it is the answer no.
+/// A message with two answers, or a notice with one. Either closes it, after its callback has run; closing it
+/// is the answer no.
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@ public:
         std::string noLabel;
         Action<> yesCallback;
         Action<> noCallback;
+        /// Only the answer yes is offered.
+        bool isNotice = false;
     };
 
     using UiBase::UiBase;
