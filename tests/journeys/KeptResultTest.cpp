@@ -64,7 +64,7 @@ TEST_P(ARefusedResult, IsToldAndTheMapFollowsWithEitherButton) {
 
 INSTANTIATE_TEST_SUITE_P(Answer, ARefusedResult,
                          testing::Values(Refusal{"WonAndOk", true, "click Yes_Button"},
-                                         Refusal{"LostAndCancel", false, "click No_Button"},
+                                         Refusal{"LostAndOk", false, "click Yes_Button"},
                                          Refusal{"WonAndBack", true, "key Escape"}),
                          [](const testing::TestParamInfo<Refusal>& info) {
                              return std::string(info.param.name);

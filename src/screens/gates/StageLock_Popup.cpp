@@ -45,11 +45,13 @@ void AskForKeysOnceInLobby() {
 
 // Keys that are paid for stay the player's if the gate then fails to open, so that the next try only opens
 // it. A success without the player's new balance may be a damaged reply, and proves no purchase.
-void BuyKeys(int stage, int count) {
-    ExchangeGems("gate", "1", count)->Subscribe(CoreServices::Data(), [stage](const NetMgr::Result& result) {
+NetResultStream BuyKeys(int stage, int count) {
+    NetResultStream results = ExchangeGems("gate", "1", count);
+    results->Subscribe(CoreServices::Data(), [stage](const NetMgr::Result& result) {
         if (result.IsSuccess() && result.GetReturnData<Member>("member"))
             CoreServices::Data()->SetStageKey(stage, Stages::kKeysPerGate);
     });
+    return results;
 }
 
 // What the server has done is recorded even if the popup is gone by then. A success that does not carry the
@@ -71,10 +73,11 @@ NetResultStream OpenGateOf(int stage) {
     return results;
 }
 
-void TellNotOpened() {
+void TellNotOpened(std::string msg) {
     Message_Popup::MessageParam param;
     param.title = "Gate Still Shut";
-    param.msg = "The gate could not be opened just now.\nWhat you paid for is kept.";
+    param.msg = std::move(msg);
+    param.isNotice = true;
     CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }
 
@@ -177,13 +180,27 @@ void StageLock_Popup::Clk_OpenBtn() {
 }
 
 void StageLock_Popup::Clk_BuyBtn(bool isBuyable) {
-    // The cover comes off with the first of the two replies, which leaves time for a second press.
+    // The cover comes off between the purchase and the opening, which leaves time for a second press.
     if (!isBuyable || std::exchange(_isOpening, true)) return;
-    if (MissingKeys() > 0) BuyKeys(_param.stageLv, MissingKeys());
+    if (MissingKeys() == 0) return OpenGate();
+    // The gate is asked to open only once the keys are the player's. A purchase without a reply has been
+    // told already, with the balance that the server has; a refused one is told here.
+    const NetResultStream bought = BuyKeys(_param.stageLv, MissingKeys());
+    bought->Subscribe(this, [](const NetMgr::Result& result) {
+        if (!result.IsSuccess()) TellNotOpened("The keys could not be bought just now.\nNo gem was spent.");
+    });
+    bought->WhenCompleted(this, [this] {
+        if (MissingKeys() == 0) return OpenGate();
+        _isOpening = false;
+        SetUi(_param.type);
+    });
+}
+
+void StageLock_Popup::OpenGate() {
     const NetResultStream results = OpenGateOf(_param.stageLv);
-    // A refusal is told here; a failed exchange has been told already.
     results->Subscribe(this, [this](const NetMgr::Result&) {
-        if (!Stages::IsGateOpenTo(_param.stageLv + 1)) TellNotOpened();
+        if (!Stages::IsGateOpenTo(_param.stageLv + 1))
+            TellNotOpened("The gate could not be opened just now.\nWhat you paid for is kept.");
     });
     results->WhenCompleted(this, [this] {
         _isOpening = false;

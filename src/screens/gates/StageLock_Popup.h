@@ -43,6 +43,7 @@ private:
     void Clk_AskBtn();
     void Clk_OpenBtn();
     void Clk_BuyBtn(bool isBuyable);
+    void OpenGate();
 
     StageLockParam _param;
     bool _isOpening = false;

@@ -185,6 +185,7 @@ void LevelStart_Popup::AfterTheLastResult(std::function<void()> start) {
              Message_Popup::MessageParam param;
              param.title = "Connection Failed";
              param.msg = fmt::format("Level {}'s result is still being sent", *heldLevel);
+             param.isNotice = true;
              CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
          }});
 }

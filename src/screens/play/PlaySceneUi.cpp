@@ -74,6 +74,7 @@ void PlaySceneUi::ShowRefusal() const {
 
     Message_Popup::MessageParam param;
     param.msg = "This level cannot be played.\nPlease try again later.";
+    param.isNotice = true;
     param.yesCallback = param.noCallback = {this, [] { LevelFlow::LeaveForLobby(); }};
     CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }

@@ -71,8 +71,11 @@ void OfferRetry(const Outcome& outcome) {
 /// The server has answered, so nothing is kept: the level stands as the server has it, and the map shows it.
 void TellRefused(const Outcome& outcome, int code) {
     Message_Popup::MessageParam param;
+    LogWarning("InGameResult_Popup / The server refused the result of level {} with code {}", outcome.Level,
+               code);
     param.title = "Result Not Taken";
-    param.msg = fmt::format("The server did not take the result of level {}.\nCode {}", outcome.Level, code);
+    param.msg = fmt::format("The server did not take the result of level {}.", outcome.Level);
+    param.isNotice = true;
     param.yesCallback = param.noCallback = {LevelFlow::PlayScreen(), [] { LevelFlow::LeaveForLobby(); }};
     CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
 }

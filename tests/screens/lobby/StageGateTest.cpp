@@ -185,8 +185,10 @@ TEST_F(StageGateTest, TheStatusPopupCallsBackWhenItCloses) {
 TEST_F(StageGateTest, APressBetweenTheTwoRepliesSendsNothing) {
     EnterAs("guest", {"start_level=16"});
     HttpClient::Current().HoldReplies("ma_open_tbox", 3);
-    ASSERT_TRUE(
-        Drive("click BuyUnlock_Button\nclick BuyUnlock_Button\nwait 8\nexpect /ui [\"LobbySceneUi\"]"));
+    ASSERT_TRUE(Drive("click BuyUnlock_Button\nwait 1"));
+    // The keys are bought, and the gate's reply is on its way.
+    EXPECT_FALSE(Drive("click BuyUnlock_Button"));
+    ASSERT_TRUE(Drive("wait 8\nexpect /ui [\"LobbySceneUi\"]"));
     EXPECT_THAT(Sent("ma_exchange_gem", "target_count"), ElementsAre("3"));
     EXPECT_THAT(Sent("ma_open_tbox", "tid"), ElementsAre("2"));
 }

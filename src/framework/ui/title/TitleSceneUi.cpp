@@ -38,6 +38,7 @@ void OfferRetry(Lifetime screen) {
     param.title = "Levels Unavailable";
     param.msg = "The levels could not be loaded.\nPlease try again in a while.";
     param.yesLabel = "Retry";
+    param.isNotice = true;
     param.yesCallback =
         param.noCallback = {std::move(screen), [] { CoreServices::State()->Change(State::Title); }};
     CoreServices::Ui()->OpenPopup<Message_Popup>(UiType::Message, param);
