@@ -221,7 +221,7 @@ TEST_F(BoardWithoutWasteWater, NoLevelIsPlayed) {
     }
 }
 
-TEST_F(BoardData, TooFewColorsAreRefusedUnlessTheBoardIsTiny) {
+TEST_F(BoardData, OneColorIsRefusedWhateverTheBoardButTwoAreEnough) {
     const auto picture = [](int openColumns) {
         std::string text;
         for (int cell = 0; cell < 3 * Config::ROW * Config::COL; ++cell) {
@@ -231,7 +231,7 @@ TEST_F(BoardData, TooFewColorsAreRefusedUnlessTheBoardIsTiny) {
         return text;
     };
     for (const auto& [colors, columns, isRefused] :
-         {std::tuple{1, 1, true}, {2, 8, true}, {2, 2, false}, {3, 8, false}}) {
+         {std::tuple{1, 1, true}, {1, 8, true}, {2, 8, false}, {2, 2, false}, {3, 8, false}}) {
         BeginLoading(MakeLevel(fmt::format("colors {}", colors), picture(columns)));
         EXPECT_EQ(engine->Refusal().has_value(), isRefused)
             << colors << " colours, " << columns << " columns";

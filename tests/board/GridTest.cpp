@@ -8,6 +8,7 @@
 #include "pieces/obstacles/BaseObstacleObject.h"
 #include "platform/core/Strings.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
 #include "support/BoardTest.h"
 
 namespace glacet {
@@ -239,11 +240,15 @@ TEST_F(BoardGrid, ABoardWithoutAMoveIsShuffledRoundItsFixedPieces) {
     EXPECT_EQ(Moves(), 20);
 }
 
-TEST_F(BoardGrid, ABoardThatNoShuffleCanHelpFailsOnceAndStaysEnded) {
+TEST_F(BoardGrid, ABoardThatNoShuffleCanHelpSaysItShufflesThenFailsOnceAndStaysEnded) {
     for (const char* rows : {"# # # # # # # # \n r g r # g r g #",        // No line is long enough.
                              "# # # # # # # # \n r g b y r g b y",        // No colour has three gems.
                              "# # # # # # r+ # \n g b y s # r| # r-"}) {  // The only three are never dealt.
+        const int shuffles = audio.Count(SOUND_TYPE::SHUFFLE);
         Load(FullOf("#", 6) + rows);
+        EXPECT_THAT(failures, testing::ElementsAre(FailType::FailSwitch)) << rows;
+        EXPECT_NE(Scene::Current().Find("E_shuffle"), nullptr) << rows;
+        EXPECT_GT(audio.Count(SOUND_TYPE::SHUFFLE), shuffles) << rows;
         RunFor(10);
         EXPECT_THAT(failures, testing::ElementsAre(FailType::FailSwitch)) << rows;
         EXPECT_EQ(engine->State(), GameState::End);

@@ -316,6 +316,45 @@ TEST_F(BoardLevel, ALevelMayBeClearedFromItsOwnStreams) {
     }
 }
 
+TEST_F(BoardLevel, AWholeBoardInTwoColorsComesToRestAfterEveryMove) {
+    std::string picture;
+    for (int row = 0; row < 3 * Config::ROW; ++row) picture += ". . . . . . . .\n";
+    LevelData level = MakeLevel("colors 2", picture);
+    level.collect_param.clear();
+    Load(level);
+    EXPECT_EQ(engine->Gems().getColors().size(), 2U);
+    Random random(1);
+    while (engine->IsWaitingForTap() && !HasFailure()) {
+        bot::MakeMove(*engine, bot::ChooseMove(*engine, random).value());
+        Settle();
+    }
+    EXPECT_THAT(failures, ElementsAre(FailType::FailMove));
+    EXPECT_EQ(Moves(), 0);
+}
+
+TEST_F(BoardLevel, ACascadeThatCalmGemsCannotEndInTwoColorsStopsAndLeavesItsRunStanding) {
+    // Column 1 has a hole, so each of its gems stands a row above its peers in the other two columns. A
+    // calm gem takes the colour that its neighbours lack, which lines the three up again as they fall.
+    constexpr int kRows = 8 * Config::ROW;
+    std::string picture;
+    for (int fromBottom = kRows - 1; fromBottom >= 0; --fromBottom) {
+        const auto color = [](int index) { return index % 2 ? "g " : "r "; };
+        picture += color(fromBottom);
+        picture += fromBottom == 1 ? "# " : color(std::max(fromBottom - 1, 0));
+        picture += color(fromBottom < 2 ? 1 - fromBottom : fromBottom);
+        picture += "# # # # #\n";
+    }
+    // Collected, red and green keep their colours, as the rows above the board do.
+    const LevelData level = MakeLevel("colors 2 \n goal collect r 900 g 900", picture);
+    StartRoutine(this, engine->LoadLevel(level, 0, {std::string(NORMAL_RED), std::string(NORMAL_GREEN)}));
+    Settle();
+    ASSERT_EQ(engine->Gems().getColors().size(), 2U);
+    Play({14, 2}, {15, 2});
+    EXPECT_EQ(Moves(), 19);
+    EXPECT_TRUE(engine->IsWaitingForTap());
+    EXPECT_TRUE(engine->Gems().isStreak(15, 0));
+}
+
 TEST_F(BoardLevel, TheBotPlaysEveryShippedLevelToItsEnd) {
     Random random(1);
     for (const LevelData& level : Catalogues::Load().levels) {

@@ -72,6 +72,43 @@ TEST_F(BoardMoves, OtherTapsChangeNothing) {
     EXPECT_EQ(Moves(), 20);
 }
 
+TEST_F(BoardMoves, APickOutlastsASwapThatMustWaitButNotOneThatCanNeverBeMade) {
+    struct Case {
+        bool BaseGem::*flag;
+        bool isSet;
+        bool isKept;
+    };
+    for (const Case& test : {Case{&BaseGem::Checked, true, true}, Case{&BaseGem::isMoving, true, true},
+                             Case{&BaseGem::switchable, false, false}}) {
+        Load("r r g r");
+        Tap({15, 3});
+        BaseGem* picked = GemAt({15, 3});
+        picked->*test.flag = test.isSet;
+        Tap({15, 2});
+        EXPECT_TRUE(engine->IsWaitingForTap());
+        EXPECT_EQ(audio.Count(SOUND_TYPE::BLOCK_SWITCH), 0);
+
+        picked->*test.flag = !test.isSet;
+        Tap({15, 2});
+        EXPECT_EQ(audio.Count(SOUND_TYPE::BLOCK_SWITCH), test.isKept ? 1 : 0) << test.isKept;
+        Settle();
+        EXPECT_EQ(Moves(), test.isKept ? 19 : 20);
+        audio.played.clear();
+    }
+}
+
+TEST_F(BoardMoves, APickOutlastsACompoundGemsTurn) {
+    Load("? ? ? ? r r g r \n ? \n ? \n ? \n ? \n ? \n ? \n r-|");
+    Tap({8, 7});
+    const BaseGem* compound = GemAt({15, 0});
+    Tap({15, 0});
+    Settle();
+    ASSERT_TRUE(compound->isDestroy);
+
+    Tap({8, 6});
+    EXPECT_EQ(audio.Count(SOUND_TYPE::BLOCK_SWITCH), 1);
+}
+
 TEST_F(BoardMoves, ADragSwapsOnceHoweverFarItGoes) {
     for (const Cell end : {Cell{15, 3}, Cell{14, 7}}) {
         Load("g b r g r r");

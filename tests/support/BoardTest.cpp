@@ -27,7 +27,8 @@ constexpr int kPictureRows = 3 * Config::ROW;
 std::string_view CalmCell(Cell cell) {
     constexpr std::array<std::array<std::string_view, 2>, 2> kColors{{{"s", "y"}, {"p", "k"}}};
     const bool makesSpareMove = cell.col == Config::COL - 1 && cell.row <= Config::START_ROW;
-    return kColors[cell.col % 2][(cell.row + kPictureRows + (makesSpareMove ? 1 : 0)) % 2];
+    // A picture may reach further above the board than the rows that are filled in.
+    return kColors[cell.col % 2][std::abs(cell.row + kPictureRows + (makesSpareMove ? 1 : 0)) % 2];
 }
 
 std::string FillPicture(std::string_view picture) {

@@ -14,7 +14,7 @@ constexpr std::string_view kColorMarks = "rgbsypk";
 constexpr std::string_view kObstacleMarks = "RTNUPHWFJISLKOD";
 constexpr std::array kSpecialMarks{"-",  "|",  "+",  "*",  "-",  "|",  "+",  "*", "--",
                                    "||", "-|", "+-", "++", "*-", "*|", "*+", "**"};
-constexpr std::array kColorCounts{3, 4, 4, 5, 5, 5, 6, 6, 7};
+constexpr std::array kColorCounts{2, 3, 4, 4, 5, 5, 5, 6, 6, 7};
 constexpr std::array kFirstStars{0, 100, 100, 3000, 60000};
 constexpr int kMostObstacleKinds = 5;
 constexpr int kMostRows = 3 * Config::ROW;

@@ -22,9 +22,9 @@ using Fault = std::optional<std::string>;
 /// Far beyond any real level, and low enough for no score or sum of healths to overflow.
 constexpr int kLargestAmount = 100'000;
 constexpr int kMostColors = kDrawableColors.size();
-/// In one colour a cascade never ends, and in two it ends only on a very small board.
+/// In one colour every gem that falls in stands in a run, so a cascade never ends. Two are enough: a
+/// cascade that runs long has its new gems avoid runs.
 constexpr int kFewestColors = 2;
-constexpr int kMostCellsInFewestColors = 20;
 
 constexpr std::array kSpecialGems{VERTICAL_BOMB,
                                   HORIZONTAL_BOMB,
@@ -158,15 +158,7 @@ Fault CheckPalette(const LevelData& level, const MapModel& map) {
     }
     const int paletteSize = std::max({*ParseInt(level.color_count), static_cast<int>(colors.size()),
                                       static_cast<int>(ParseCollectGoals(level.collect_param)->size())});
-
-    std::ptrdiff_t openCells = 0;
-    for (const LayerRow& row : map.getGemLayer().last(Config::ROW)) {
-        openCells += Config::COL - std::ranges::count_if(row, IsSkip);
-    }
-    if (paletteSize > kFewestColors ||
-        (paletteSize == kFewestColors && openCells <= kMostCellsInFewestColors)) {
-        return std::nullopt;
-    }
+    if (paletteSize >= kFewestColors) return std::nullopt;
     return fmt::format(R"(color_count is "{}", too few for the board ever to come to rest)",
                        level.color_count);
 }

@@ -297,7 +297,8 @@ private:
     void CountBringDownTurn();
     /// False if there is no move, and a shuffle has begun or the level has failed.
     bool CheckNextMove();
-    void BeginShuffle(bool withText);
+    void BeginShuffle();
+    void ShowShuffleBanner();
     void CompleteShuffle();
     void HandBoardBack();
     void ReportFailure(FailType reason);

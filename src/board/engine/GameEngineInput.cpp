@@ -30,8 +30,9 @@ bool IsPopupOpened() {
     return ui && ui->IsPopupOpened();
 }
 
-bool IsFreeToSwap(const BaseGem* gem) {
-    return gem && gem->skin() && gem->switchable && !gem->isMoving && !gem->Checked;
+/// A piece that is still on its way or in a run now may be swapped once it is done.
+bool IsAtRest(const BaseGem* gem) {
+    return gem && gem->skin() && !gem->isMoving && !gem->Checked;
 }
 
 }  // namespace
@@ -86,7 +87,6 @@ bool GameEngine::FireCompoundGem(BaseGem* gem) {
 
     _level->press.isSpent = true;
     PauseInput();
-    ForgetPick();
     gem->reduceHealth(1);
     popGem(gem, false, true);
     _level->obstacleFactory.StartTurn();
@@ -98,12 +98,12 @@ bool GameEngine::FireCompoundGem(BaseGem* gem) {
 void GameEngine::PickOrSwap(BaseGem* gem) {
     removeHint();
     const Swap swap{_level->pick.cell, gem->GridCell()};
-    ForgetPick();
     if (isAdjacent(swap.from, swap.to)) {
         if (!SwapGems(swap, false)) startHint();
         return;
     }
 
+    ForgetPick();
     gem->Select();
     _level->pick = {swap.to, t_util::LoadSprite("e_hard_currency_box")};
     t_util::set2dkPosition(_level->pick.frame, static_cast<float>(gem->x), static_cast<float>(gem->y),
@@ -127,7 +127,10 @@ bool GameEngine::SwapGems(Swap swap, bool isUndo) {
     // Nothing may refuse the way back, or a swap that made no run would stand.
     if (!isUndo) {
         if (GAME_STATE->MAGIC_TOOL_ON || (GLOBAL_QV->isTutorial && level.turn.tutoTouchCnt > 0)) return false;
-        if (!IsFreeToSwap(first) || !IsFreeToSwap(second)) return false;
+        // A swap that has only to wait keeps the pick for the next tap; one that can never be made drops it.
+        if (!IsAtRest(first) || !IsAtRest(second)) return false;
+        ForgetPick();
+        if (!first->switchable || !second->switchable) return false;
         level.press.isSpent = true;
     }
 

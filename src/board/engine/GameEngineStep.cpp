@@ -165,6 +165,7 @@ void GameEngine::playDropSound(int row) {
 }
 
 bool GameEngine::checkCombo(GemList gems) {
+    if (_level->turn.IsEndless()) return false;
     bool hasFoundRun = false;
     for (const BaseGem* gem : gems) {
         if (!gem || Gems().getGemAt(gem->GridCell()) != gem || !Gems().isStreak(gem->row, gem->col)) continue;

@@ -99,9 +99,11 @@ bool GameEngine::CheckNextMove() {
     std::erase_if(compounds, [](const BaseGem* gem) { return !gem->GridCell().IsVisible(); });
     if (compounds.size() > 1 || (compounds.size() == 1 && !compounds.front()->obstacleObject)) return true;
 
+    // The board says that it shuffles before it is known whether that helps.
+    ShowShuffleBanner();
     PlaySound(SOUND_TYPE::SHUFFLE);
     if (++level.turn.shuffles <= kMostShuffles && level.gems.shuffleMap()) {
-        BeginShuffle(true);
+        BeginShuffle();
     } else {
         GAME_STATE->CURRENT_STATE = GAME_STATE::GAME_FAIL_SWITCH;
         EndGame(FailType::FailSwitch);
@@ -114,18 +116,22 @@ void GameEngine::shuffle(bool move, bool fromItem) {
     if (GLOBAL_QV->isTutorialLvl8_1) NextTutorial();
     Gems().shuffleMap();
     if (move) SpendMove();
-    BeginShuffle(!fromItem);
+    if (!fromItem) ShowShuffleBanner();
+    BeginShuffle();
 }
 
-void GameEngine::BeginShuffle(bool withText) {
+void GameEngine::BeginShuffle() {
     LevelState& level = *_level;
     PauseInput();
     ForgetPick();
     GAME_STATE->SHUFFLE_ON = true;
     SetSubTurn(true);
-    if (withText && !level.turn.shuffleText) level.turn.shuffleText = ShowBanner("E_shuffle");
     level.obstacleFactory.shuffled();
     After(Level(), Seconds(kShuffleSeconds), [this] { CompleteShuffle(); });
+}
+
+void GameEngine::ShowShuffleBanner() {
+    if (!_level->turn.shuffleText) _level->turn.shuffleText = ShowBanner("E_shuffle");
 }
 
 void GameEngine::CompleteShuffle() {

@@ -58,9 +58,13 @@ struct LevelState {
 
     struct Turn {
         static constexpr int kMostCascadesByChance = 50;
+        static constexpr int kMostCascades = 2 * kMostCascadesByChance;
         /// In few colours, chance would keep a cascade or a finale going for ever. From here on, new gems
         /// avoid runs, and runs earn no special gem.
         [[nodiscard]] bool IsOverlong() const { return cascades > kMostCascadesByChance; }
+        /// In two colours the pieces already on the board can line up anew after every fall, however
+        /// calm the new ones are. From here on, the runs that the falls make stand until a move.
+        [[nodiscard]] bool IsEndless() const { return cascades > kMostCascades; }
 
         /// The step runs.
         bool engineOn = false;
