@@ -74,8 +74,9 @@ TEST_F(Purchase, AnUnansweredReceiptIsSentAgainUntilItIsAnsweredAndCreditedOnce)
         Launch(fmt::format("--set 'standin.faults=buy_jewel {}'", fault));
         ASSERT_TRUE(LogIn("guest"));
         BuyPackage();
-        ASSERT_TRUE(Drive("click Buy_Button"));
-        EXPECT_EQ(StateAt("/player/gem"), gems);
+        // The receipt may have been credited before the reply was lost; the player hears what the server has.
+        ASSERT_TRUE(Drive("click Buy_Button\n # shows: may have gone through\n # hides: try again"));
+        EXPECT_EQ(StateAt("/player/gem"), std::string_view(fault) == "lose" ? gems + 130 : gems) << fault;
 
         ExpectReceiptsAtLogins({{"--set 'standin.faults=buy_jewel 500'", 1}, {"", 1}, {"", 0}}, fault);
         gems += 130;
@@ -89,7 +90,7 @@ TEST_F(Purchase, AReceiptIsKeptThroughRefusalsThatSayNothingOfIt) {
     Launch("--set 'standin.faults=buy_jewel refuse:9001'");
     ASSERT_TRUE(LogIn("guest"));
     BuyPackage();
-    ASSERT_TRUE(Drive("click Buy_Button\n expect /player/gem 50"));
+    ASSERT_TRUE(Drive("click Buy_Button\n expect /player/gem 50\n # shows: Purchase Kept"));
 
     ExpectReceiptsAtLogins({{"--set 'standin.faults=buy_jewel refuse:2'", 1}, {"", 1}, {"", 0}}, "refused");
     EXPECT_EQ(StateAt("/player/gem"), 180);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/app/CoreServices.h"
+#include "framework/ui/popups/ConnectionFailure.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -100,7 +101,8 @@ void ReceiptOutbox::Redeem(const PurchaseEventArgs& purchase) {
     const Protocols::BuyJewel packet = MakePacket(purchase, order.lid, order.isPackage);
     Keep(order.storageKey, packet.GetJObject());
     // After a switch of account the receipt waits for the one that paid.
-    if (order.storageKey == StorageKey()) Send(packet, order.storageKey, order.onComplete, NetFailure::Told);
+    // A reply that is lost may follow a credit, so the player hears the balance that the server has.
+    if (order.storageKey == StorageKey()) Send(packet, order.storageKey, order.onComplete, NetFailure::Paid);
 }
 
 void ReceiptOutbox::SendUnanswered() {
@@ -136,8 +138,8 @@ void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& s
 void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& storageKey,
                          std::function<void()> settle, Action<bool> onComplete, NetFailure failure) {
     const auto takeVerdict = [refusalsKey = RefusalsKey(storageKey, packet.GetJObject()),
-                              settle = std::move(settle),
-                              onComplete = std::move(onComplete)](const NetMgr::Result& result) {
+                              settle = std::move(settle), onComplete = std::move(onComplete),
+                              isOrdered = failure != NetFailure::Quiet](const NetMgr::Result& result) {
         const int code = result.GetReturnCode();
         // A reply without a code may not be the game server's at all, and says nothing of the receipt.
         if (code == NetResult::kSuccess || code == kReceiptRefused) {
@@ -148,6 +150,7 @@ void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& s
             if (refusals < kMostRefusals) {
                 LogWarning("ReceiptOutbox / The server refused a receipt with code {}; it is kept", code);
                 Preferences().SetInt(refusalsKey, refusals);
+                if (isOrdered) ConnectionFailure::ShowKeptPurchase();
             } else {
                 LogError(
                     "ReceiptOutbox / The server refused a receipt {} times, last with code {}; it is given "
@@ -164,7 +167,8 @@ void ReceiptOutbox::Send(const Protocols::BuyJewel& packet, const std::string& s
         onComplete(result.IsSuccess());
     };
     NetMgr& net = *CoreServices::Net();
-    (failure == NetFailure::Quiet ? net.SendQuietly(packet) : net.Send(packet))->Subscribe(this, takeVerdict);
+    (failure == NetFailure::Quiet ? net.SendQuietly(packet) : net.SendPaid(packet))
+        ->Subscribe(this, takeVerdict);
 }
 
 }  // namespace glacet

@@ -49,7 +49,8 @@ private:
 
     void Redeem(const PurchaseEventArgs& purchase);
     void RedeemUnclaimed(const PurchaseEventArgs& purchase);
-    /// A receipt sent again at login fails quietly, and waits for the next.
+    /// A receipt sent again at login fails quietly, and waits for the next. One that the player has just
+    /// paid for is sent as paid, and the player hears when it is kept.
     void Send(const Protocols::BuyJewel& packet, const std::string& storageKey, Action<bool> onComplete,
               NetFailure failure);
     /// `settle` runs once the server has credited the receipt or refused it for good. Refusals are counted

@@ -34,6 +34,12 @@ void ShowNoAnswer() {
     Open("Connection Failed", "The server did not answer.\nCheck your connection and try again.");
 }
 
+void ShowKeptPurchase() {
+    Open("Purchase Kept",
+         "The server could not take your purchase just now.\nIt is kept, and will be added at "
+         "your next login.");
+}
+
 // "Failed" here would have the player buy again what may already be paid for.
 void ShowUnconfirmedPurchase(const std::optional<Balance>& balance) {
     const std::string known = balance

@@ -28,6 +28,10 @@ void ShowNoAnswer();
 /// null if it could not be asked.
 void ShowUnconfirmedPurchase(const std::optional<Balance>& balance);
 
+/// The server has refused a purchase paid at the store for a reason that says nothing of its receipt, which
+/// is kept and sent again.
+void ShowKeptPurchase();
+
 /// The player has dismissed it; not raised when it goes with its screen.
 Event<>& OnDismissed();
 
