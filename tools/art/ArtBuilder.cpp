@@ -6,7 +6,6 @@
 #include <future>
 #include <thread>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
@@ -109,9 +108,6 @@ void RemoveOtherSheets(const fs::path& folder, const std::vector<Sheet>& sheets)
 }  // namespace
 
 void BuildArt(const fs::path& artFolder, const fs::path& outputFolder, const RasterCache& cache) {
-    // Left to itself the PNG codec starts on first use, which is not safe from several threads.
-    IMG_Init(IMG_INIT_PNG);
-
     const std::vector<Drawing> drawings = LoadDrawings(artFolder);
     InParallel(drawings.size(), [&](size_t index) { cache.PngOf(drawings[index]); });
 

@@ -177,7 +177,15 @@ RowDecoding DecodeImageRows(std::string_view bytes, ImageRows& rows) {
 }
 
 bool SavePng(const std::filesystem::path& file, int width, int height, int stride,
-             std::span<const std::uint32_t> pixels) {
+             std::span<const std::uint32_t> pixels, bool keepsAlpha) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    if (keepsAlpha) {
+        image.format = kPngArgb;
+        return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), stride * 4, nullptr) != 0;
+    }
     std::vector<unsigned char> rows;
     rows.reserve(static_cast<size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y) {
@@ -187,10 +195,6 @@ bool SavePng(const std::filesystem::path& file, int width, int height, int strid
                          static_cast<unsigned char>(pixel)});
         }
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
     return png_image_write_to_file(&image, file.c_str(), 0, rows.data(), 0, nullptr) != 0;
 }

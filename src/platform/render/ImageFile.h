@@ -39,8 +39,9 @@ enum class RowDecoding { Done, Failed, NotByRows };
 /// or colour space of its own). `NotByRows` for any other, which `DecodeImage` reads whole. The caller
 /// checks the declared size first.
 RowDecoding DecodeImageRows(std::string_view bytes, ImageRows& rows);
-/// Opaque, from 0xXXRRGGBB pixels `stride` apart from row to row.
+/// From pixels `stride` apart from row to row: opaque from 0xXXRRGGBB, or, if it keeps their alpha, from
+/// 0xAARRGGBB with straight alpha, as `DecodeImage` gives them.
 bool SavePng(const std::filesystem::path& file, int width, int height, int stride,
-             std::span<const std::uint32_t> pixels);
+             std::span<const std::uint32_t> pixels, bool keepsAlpha = false);
 
 }  // namespace glacet
