@@ -1,6 +1,6 @@
-/// What subscribing, raising and letting go cost, as pieces and effects do it all the time: the blocks that
-/// `Recycling.h` keeps are taken and given back on every line of it. The figures mean something only in a
-/// release build.
+/// What subscribing, raising and letting go cost, as pieces and effects do it all the time: each handler,
+/// list of handlers, lifetime and tween is a small block of the heap, taken and given back on every line of
+/// it. The figures mean something only in a release build.
 #include <memory>
 #include <vector>
 

@@ -1,5 +1,8 @@
-/// PNG and JPEG files, through libpng and libjpeg themselves: the fonts' library loads libpng anyway, and a
-/// loader of every format would bring a dozen more libraries into the process for nothing.
+/// PNG and JPEG files, through libpng and libjpeg themselves, which the fonts' library and SDL load anyway.
+/// These decode a few rows at a time into a file, where a loader of every format gives only whole pictures;
+/// SDL_image, preloaded into the window at the title, also brought six more libraries (TIFF's, WebP's and
+/// their own) and 0.3 to 0.8 MB of resident memory, for formats that the game never reads. The art builder
+/// reads and writes its sheets with the same code.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 /// as long as its size is right. The sprite index holds the same stamp and describes the same layout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <pugixml.hpp>
 
