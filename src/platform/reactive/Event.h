@@ -126,8 +126,8 @@ private:
         void (*callMethod)(const Entry&, Args...) = nullptr;
     };
 
-    /// From the heap: a pool of our own gained a few microseconds when 64 pieces subscribed, were told and
-    /// went, and nothing that a frame showed (ARCHITECTURE.md, rule 4).
+    /// From the heap: a pool of freed blocks of our own gained nothing beyond the noise of a benchmark
+    /// (ARCHITECTURE.md, rule 4), and handed a block used after it was freed to its next owner unseen.
     static std::shared_ptr<Entry> Keep(Entry entry) { return std::make_shared<Entry>(std::move(entry)); }
 
     template <class T, class Method>
