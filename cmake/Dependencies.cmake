@@ -11,8 +11,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
-# The game decodes its pictures with these; only the art builder takes SDL_image.
-pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
+# The game and the art builder decode their pictures with these.
 pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
@@ -20,4 +19,4 @@ pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 pkg_check_modules(Microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 # SDL's codecs ask for feature macros that we have no use for and that would void the precompiled header.
-set_property(TARGET PkgConfig::SDL PkgConfig::SdlImage PROPERTY INTERFACE_COMPILE_OPTIONS "")
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -8,6 +8,7 @@
 #include "platform/device/Screen.h"
 #include "support/JourneyTest.h"
 #include "support/ScopedVariable.h"
+#include "support/SmallPictures.h"
 
 namespace glacet::Ombrix::CrossPromotion {
 namespace {
@@ -173,6 +174,26 @@ TEST_F(SdkTest, EachBadReplyEndsInItsErrorAndFreesTheFormat) {
     AnswerOnce("/request", Reply({{"banner", good}}));
     CrossPromotionSdk::Load(AdType::Reward);
     EXPECT_THAT(events->Take(), ElementsAre("Reward Loaded"));
+}
+
+TEST_F(SdkTest, APictureCutShortInItsScanIsNotKeptAndAWholeOneIs) {
+    Initialize();
+    const struct {
+        std::string picture;
+        std::string heard;
+        Texts kept;
+    } cases[] = {
+        {kSmallJpeg.substr(0, kSmallJpegScanAt + 2), "Reward NoAdResource", {}},
+        {kSmallJpeg, "Reward Loaded", {"photo.jpg"}},
+    };
+    for (const auto& [picture, heard, kept] : cases) {
+        AnswerOnce("/request", Reply({{"reward", Ad(7, "reward", "image", Media("photo.jpg"))}}));
+        AnswerOnce("/media/photo.jpg", picture);
+        CrossPromotionSdk::Load(AdType::Reward);
+        Runtime::Current().RunFor(1);
+        EXPECT_THAT(events->Take(), ElementsAre(heard));
+        EXPECT_EQ(CachedFiles(), kept);
+    }
 }
 
 TEST_F(SdkTest, ClosingDropsThePromotionWithItsFileAndLoadsTheNext) {

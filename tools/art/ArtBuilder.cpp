@@ -6,12 +6,12 @@
 #include <future>
 #include <thread>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "art/Bitmap.h"
 #include "platform/render/PixelMath.h"
+#include "platform/render/ReadyPixelsHeader.h"
 
 namespace glacet::art {
 namespace {
@@ -45,34 +45,45 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
     for (std::future<void>& worker : workers) worker.get();
 }
 
-/// A sheet's pixels as the game draws them, premultiplied, so that it maps them rather than decoding the
-/// sheet: each sprite with its padding in turn, in the order of the index, each a block of its own rows.
-/// A running game may have the last build's file mapped, so it is replaced, never rewritten.
-void WritePixels(const Sheet& sheet, const Bitmap& page, const fs::path& file) {
+/// A sheet's pixels as the game draws them, premultiplied, so that it reads them rather than decoding the
+/// sheet: after a header, each sprite with its padding in turn, in the order of the index, each a block of
+/// its own rows. A running game may have the last build's file open, so it is replaced, never rewritten.
+/// The stamp, which the index repeats.
+std::uint64_t WritePixels(const Sheet& sheet, const Bitmap& page, const fs::path& file) {
     const fs::path unfinished = fs::path(file) += ".new";
     const int padding = PaddingOf(sheet);
-    std::vector<glacet::Pixel> block;
-    std::ofstream out(unfinished, std::ios::binary | std::ios::trunc);
+    ReadyPixelsHash layout;
+    layout.Add(padding);
+    std::vector<glacet::Pixel> pixels;
     for (const auto& [drawing, x, y] : sheet.placements) {
-        block.clear();
+        layout.AddSprite(x, y, drawing->pixelWidth, drawing->pixelHeight);
         for (int row = y - padding; row < y + drawing->pixelHeight + padding; ++row) {
-            const auto pixels = page.Row(row).subspan(x - padding, drawing->pixelWidth + 2 * padding);
-            std::ranges::transform(pixels, std::back_inserter(block), PremultipliedPixel);
+            const auto block = page.Row(row).subspan(x - padding, drawing->pixelWidth + 2 * padding);
+            std::ranges::transform(block, std::back_inserter(pixels), PremultipliedPixel);
         }
-        out.write(reinterpret_cast<const char*>(block.data()),
-                  static_cast<std::streamsize>(block.size() * sizeof(glacet::Pixel)));
     }
+    const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()),
+                                 pixels.size() * sizeof(glacet::Pixel));
+    ReadyPixelsHash stamp;
+    stamp.Add(bytes);
+    const ReadyPixelsHeader header{.stamp = stamp.Value(), .layout = layout.Value(), .pixels = pixels.size()};
+
+    std::ofstream out(unfinished, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) throw std::runtime_error("cannot write " + unfinished.string());
     out.close();
     fs::rename(unfinished, file);
+    return header.stamp;
 }
 
-void Describe(const Sheet& sheet, bool isOpaque, pugi::xml_node element) {
+void Describe(const Sheet& sheet, bool isOpaque, std::uint64_t stamp, pugi::xml_node element) {
     element.append_attribute("file") = sheet.file.c_str();
     if (isOpaque) element.append_attribute("opaque") = true;
     if (HasPixels(sheet)) {
         element.append_attribute("pixels") = PixelsOf(sheet).c_str();
         element.append_attribute("padding") = PaddingOf(sheet);
+        element.append_attribute("stamp") = fmt::format("{:016x}", stamp).c_str();
     }
     for (const auto& [drawing, x, y] : sheet.placements) {
         pugi::xml_node sprite = element.append_child("Sprite");
@@ -97,29 +108,27 @@ void RemoveOtherSheets(const fs::path& folder, const std::vector<Sheet>& sheets)
 }  // namespace
 
 void BuildArt(const fs::path& artFolder, const fs::path& outputFolder, const RasterCache& cache) {
-    // Left to itself the PNG codec starts on first use, which is not safe from several threads.
-    IMG_Init(IMG_INIT_PNG);
-
     const std::vector<Drawing> drawings = LoadDrawings(artFolder);
     InParallel(drawings.size(), [&](size_t index) { cache.PngOf(drawings[index]); });
 
     fs::create_directories(outputFolder);
     const std::vector<Sheet> sheets = LayOutSheets(drawings);
     std::vector<std::atomic<bool>> isOpaque(sheets.size());
+    std::vector<std::uint64_t> stamps(sheets.size());
     InParallel(sheets.size(), [&](size_t index) {
         const Sheet& sheet = sheets[index];
         const fs::path png = cache.PngOf(sheet);
         fs::copy_file(png, outputFolder / sheet.file, fs::copy_options::overwrite_existing);
         const Bitmap bitmap(png);
         isOpaque[index] = sheet.isPicture && bitmap.IsOpaque();
-        if (HasPixels(sheet)) WritePixels(sheet, bitmap, outputFolder / PixelsOf(sheet));
+        if (HasPixels(sheet)) stamps[index] = WritePixels(sheet, bitmap, outputFolder / PixelsOf(sheet));
     });
     RemoveOtherSheets(outputFolder, sheets);
 
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("Sprites");
     for (size_t index = 0; index < sheets.size(); ++index)
-        Describe(sheets[index], isOpaque[index], root.append_child("Sheet"));
+        Describe(sheets[index], isOpaque[index], stamps[index], root.append_child("Sheet"));
 
     const fs::path unfinished = outputFolder / "sprites.xml.new";
     if (!document.save_file(unfinished.c_str(), "  "))

@@ -1,39 +1,49 @@
 #include "art/Bitmap.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
-#include <SDL_image.h>
+#include "platform/render/ImageFile.h"
 
 namespace glacet::art {
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::uint32_t kAlphaMask = 0xff000000;
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return bytes;
+}
 
 }  // namespace
 
-Bitmap::Surface Bitmap::Own(SDL_Surface* surface) {
-    if (surface == nullptr) throw std::runtime_error(SDL_GetError());
-    return {surface, SDL_FreeSurface};
+Bitmap::Bitmap(int width, int height)
+    : _width(width),
+      _height(height),
+      _pixels(std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(width) * height)) {}
+
+Bitmap::Bitmap(const std::filesystem::path& png) : Bitmap(0, 0) {
+    auto image = DecodeImage(ReadWhole(png));
+    if (!image) throw std::runtime_error("cannot decode " + png.string());
+    *this = Bitmap(image->width, image->height);
+    std::ranges::copy(image->pixels, _pixels.get());
 }
 
-Bitmap::Bitmap(int width, int height)
-    : _surface(Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(kFormat), kFormat))) {}
-
-Bitmap::Bitmap(const std::filesystem::path& png)
-    : _surface(Own(SDL_ConvertSurfaceFormat(Own(IMG_Load(png.c_str())).get(), kFormat, 0))) {}
-
 int Bitmap::Width() const {
-    return _surface->w;
+    return _width;
 }
 
 int Bitmap::Height() const {
-    return _surface->h;
+    return _height;
 }
 
 std::span<std::uint32_t> Bitmap::Row(int y) const {
-    const size_t stride = _surface->pitch / sizeof(std::uint32_t);
-    return {static_cast<std::uint32_t*>(_surface->pixels) + y * stride, static_cast<size_t>(Width())};
+    return {_pixels.get() + static_cast<std::size_t>(y) * _width, static_cast<std::size_t>(_width)};
 }
 
 bool Bitmap::IsOpaque() const {
@@ -71,7 +81,9 @@ void Bitmap::BleedColours() {
 }
 
 void Bitmap::Save(const std::filesystem::path& png) const {
-    if (IMG_SavePNG(_surface.get(), png.c_str()) != 0) throw std::runtime_error(SDL_GetError());
+    const std::span pixels(_pixels.get(), static_cast<std::size_t>(_width) * _height);
+    if (!SavePng(png, _width, _height, _width, pixels, true))
+        throw std::runtime_error("cannot write " + png.string());
 }
 
 }  // namespace glacet::art

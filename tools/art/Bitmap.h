@@ -5,8 +5,6 @@
 #include <memory>
 #include <span>
 
-struct SDL_Surface;
-
 namespace glacet::art {
 
 /// Pixels in memory, with straight alpha. Every failure is thrown as `std::runtime_error`.
@@ -33,11 +31,9 @@ public:
     void Save(const std::filesystem::path& png) const;
 
 private:
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-    static Surface Own(SDL_Surface* surface);
-
-    Surface _surface;
+    int _width;
+    int _height;
+    std::unique_ptr<std::uint32_t[]> _pixels;
 };
 
 }  // namespace glacet::art

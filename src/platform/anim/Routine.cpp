@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
-#include "platform/core/Recycling.h"
 #include "platform/core/RuntimeLocal.h"
 #include "platform/core/ShortList.h"
 
@@ -118,8 +117,7 @@ void RoutineHandle::Stop() {
 
 RoutineHandle StartRoutine(Lifetime owner, Routine routine) {
     if (!owner.IsAlive()) return {};
-    const auto task = std::allocate_shared<RoutineTask>(RecyclingAllocator<RoutineTask>(), std::move(owner),
-                                                        std::move(routine));
+    const auto task = std::make_shared<RoutineTask>(std::move(owner), std::move(routine));
     scheduler->tasks.push_back(task);
     ++scheduler->Waiting(task->waitsFor);
     task->innermost.resume();

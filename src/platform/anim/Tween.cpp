@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
-#include "platform/core/Recycling.h"
 #include "platform/core/RuntimeLocal.h"
 #include "platform/render/Graphic.h"
 
@@ -30,8 +29,7 @@ namespace {
 RuntimeLocal<std::vector<std::shared_ptr<TweenState>>> tweens;
 
 std::weak_ptr<TweenState> Start(TweenState state) {
-    return tweens->emplace_back(
-        std::allocate_shared<TweenState>(RecyclingAllocator<TweenState>(), std::move(state)));
+    return tweens->emplace_back(std::make_shared<TweenState>(std::move(state)));
 }
 
 template <class Value, class Get, class Set>

@@ -1,6 +1,8 @@
 /// Mixes the sound device's buffers: effects held in memory, each on a voice of its own, and one piece of
 /// music streamed from its file, looping. It knows no device and no thread; `AudioDevice` calls it under its
-/// lock.
+/// lock. The game plays only its own WAV files: SDL_mixer, preloaded into the window at the title, brought
+/// sixteen more libraries (GLib, JACK, PulseAudio's, FluidSynth's and decoders of other formats) and 2.8 to
+/// 3.6 MB of resident memory.
 #pragma once
 
 #include <cstdint>

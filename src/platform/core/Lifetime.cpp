@@ -2,17 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/Recycling.h"
-
 namespace glacet {
-
-void* Lifetime::Token::operator new(std::size_t size) {
-    return detail::TakeBlock(size);
-}
-
-void Lifetime::Token::operator delete(void* token, std::size_t size) noexcept {
-    detail::GiveBlock(token, size);
-}
 
 void Lifetime::Release() {
     if (--_token->references == 0) std::default_delete<Token>()(_token);

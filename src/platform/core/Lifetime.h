@@ -46,10 +46,6 @@ private:
 
 /// Counted by hand: std::shared_ptr would pay for atomics on every callback of the game.
 struct Lifetime::Token final {
-    // Nearly every piece, effect and tween makes one and soon frees it: freed tokens are kept for the next.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* token, std::size_t size) noexcept;
-
     int references = 0;
     bool alive = true;
     bool nested = false;

@@ -27,9 +27,9 @@ bool HandlerList::HasLiveHandler() const {
 
 HandlerList::Handlers& HandlerList::Edit() {
     if (!_handlers) {
-        _handlers = std::allocate_shared<Handlers>(RecyclingAllocator<Handlers>());
+        _handlers = std::make_shared<Handlers>();
     } else if (_handlers.use_count() > 1) {
-        _handlers = std::allocate_shared<Handlers>(RecyclingAllocator<Handlers>(), *_handlers);
+        _handlers = std::make_shared<Handlers>(*_handlers);
     }
     return *_handlers;
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/core/Lifetime.h"
-#include "platform/core/Recycling.h"
 
 namespace glacet {
 
@@ -39,11 +38,10 @@ struct Handler {
     HandlerKey key;
 };
 
-/// Copy-on-write, so that a snapshot costs one reference count and survives the event itself. Most lists
-/// hold one handler and are made with the piece or effect that they belong to, so their blocks are recycled.
+/// Copy-on-write, so that a snapshot costs one reference count and survives the event itself.
 class HandlerList {
 public:
-    using Handlers = std::vector<std::shared_ptr<Handler>, RecyclingAllocator<std::shared_ptr<Handler>>>;
+    using Handlers = std::vector<std::shared_ptr<Handler>>;
 
     void Add(std::shared_ptr<Handler> handler);
     void RemoveLast(const HandlerKey& key);
@@ -128,10 +126,9 @@ private:
         void (*callMethod)(const Entry&, Args...) = nullptr;
     };
 
-    /// Most handlers go soon after they are added, with the piece or effect that they belong to.
-    static std::shared_ptr<Entry> Keep(Entry entry) {
-        return std::allocate_shared<Entry>(RecyclingAllocator<Entry>(), std::move(entry));
-    }
+    /// From the heap: a pool of freed blocks of our own gained nothing beyond the noise of a benchmark
+    /// (ARCHITECTURE.md, rule 4), and handed a block used after it was freed to its next owner unseen.
+    static std::shared_ptr<Entry> Keep(Entry entry) { return std::make_shared<Entry>(std::move(entry)); }
 
     template <class T, class Method>
     static void CallMethod(const Entry& entry, Args... args) {

@@ -147,16 +147,29 @@ Bitmap Bitmap::View(std::shared_ptr<const MappedFile> file, std::size_t at, int 
     Bitmap view(0, 0);
     view.width = columns;
     view.height = rows;
-    view._viewed = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+    if (file->IsMapped()) view._viewed = reinterpret_cast<const Pixel*>(file->Bytes().data()) + at;
+    view._isLetGo = !file->IsMapped();
     view._stride = columns;
     view._viewedAt = at;
     view._file = std::move(file);
     return view;
 }
 
+// Transparent where the file cannot be read, so that a frame that paints it reads memory all the same.
+bool Bitmap::ReadView() const {
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    _partPixels = PixelPages(length);
+    if (!_partPixels) return false;
+    _viewed = _partPixels.get();
+    _isLetGo = false;
+    return _file->Copy(_viewedAt * sizeof(Pixel),
+                       std::as_writable_bytes(std::span(_partPixels.get(), length)));
+}
+
 Bitmap Bitmap::Part(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows) {
     Bitmap part = View(std::move(file), at, columns, rows);
     part._viewed = nullptr;
+    part._isLetGo = false;
     part._isPart = true;
     return part;
 }
@@ -164,7 +177,7 @@ Bitmap Bitmap::Part(std::shared_ptr<const MappedFile> file, std::size_t at, int 
 std::optional<Bitmap> Bitmap::AsPart() const {
     const std::size_t length =
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Pixel);
-    if (!_file || _isPart || _viewedAt != 0 || _file->Bytes().size() != length) {
+    if (!_file || _isPart || _viewedAt != 0 || _file->Size() != length) {
         return std::nullopt;
     }
     Bitmap part = Part(_file, 0, width, height);
@@ -172,9 +185,9 @@ std::optional<Bitmap> Bitmap::AsPart() const {
     return part;
 }
 
-// Whole rows are drawn from the mapping itself, whose pages the page cache gives at once, and the pages of
-// the other rows go back. Of a narrower part, such as the middle of a wide picture on a narrow screen, only
-// its own columns are copied, row by row, so that the rest never takes memory.
+// Whole rows of a mapping are drawn from the mapping itself, whose pages the page cache gives at once, and
+// the pages of the other rows go back. Of a narrower part, such as the middle of a wide picture on a narrow
+// screen, or of a file that is read, only its own columns are copied, so that the rest never takes memory.
 bool Bitmap::ReadPart(const PixelRect& area) const {
     if (!_isPart) return true;
     const PixelRect part = area.Within(Area());
@@ -191,7 +204,7 @@ bool Bitmap::ReadPart(const PixelRect& area) const {
     _stride = width;
     _firstRow = 0;
     if (part.IsEmpty()) return true;
-    if (isWholeRows) {
+    if (isWholeRows && _file->IsMapped()) {
         _viewed = reinterpret_cast<const Pixel*>(_file->Bytes().data()) + _viewedAt;
         return true;
     }
@@ -206,8 +219,9 @@ bool Bitmap::ReadPart(const PixelRect& area) const {
         return false;
     }
     const std::span<Pixel> memory(_partPixels.get(), columns * rows + left);
-    bool isRead = true;
-    for (std::size_t row = 0; row < rows && isRead; ++row) {
+    // Whole rows lie one after another in the file, as in memory.
+    bool isRead = !isWholeRows || _file->Copy(rowOf(part.top), std::as_writable_bytes(memory));
+    for (std::size_t row = 0; row < rows && isRead && !isWholeRows; ++row) {
         isRead = _file->Copy(rowOf(part.top + static_cast<int>(row)) + left * sizeof(Pixel),
                              std::as_writable_bytes(memory.subspan(row * columns + left, columns)));
     }
@@ -235,6 +249,12 @@ std::optional<Bitmap> Bitmap::Mapped(const std::filesystem::path& folder) const 
 void Bitmap::ReleasePages() const {
     if (_isPart) {
         ReadPart({});
+        return;
+    }
+    if (_file && !_file->IsMapped()) {
+        _viewed = nullptr;
+        _partPixels.reset();
+        _isLetGo = true;
         return;
     }
     const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

@@ -56,6 +56,8 @@ struct Bitmap {
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, fill) {}
 
     /// `columns` by `rows` pixels of the file from pixel `at` on, which the caller has seen that it holds.
+    /// Of a file that is read rather than mapped, the pixels are in memory only from `ReadPixels` to
+    /// `ReleasePages`.
     static Bitmap View(std::shared_ptr<const MappedFile> file, std::size_t at, int columns, int rows);
     /// The same pixels, of which only the part last read by `ReadPart` is in memory, and only that part
     /// may be read: for a large picture of which a frame draws or repaints only some, so that the rest of
@@ -73,8 +75,12 @@ struct Bitmap {
     /// pixels stay in memory.
     static std::optional<Bitmap> DecodeMapped(std::string_view bytes, const std::filesystem::path& folder);
     /// Gives a view's pages back to the system, which reads them again when they are next touched, and
-    /// all of a part's memory.
+    /// all of a part's memory, and of a view of a file that is read, which `ReadPixels` reads again.
     void ReleasePages() const;
+    /// Has a view of a file that is read, not mapped, read its pixels if it has let go of them, or has
+    /// never had them; anything else has its pixels already. False if the file no longer holds them, in
+    /// which case they are transparent.
+    bool ReadPixels() const { return !_isLetGo || ReadView(); }
 
     [[nodiscard]] bool IsPart() const { return _isPart; }
     /// A view of a whole file as a part of the same file; nothing for anything else.
@@ -105,6 +111,8 @@ struct Bitmap {
     bool isOpaque = false;
 
 private:
+    bool ReadView() const;
+
     /// Where a view's row `_firstRow` begins, and the pixels from one row to the next. For a part, only the
     /// columns of `_partRead` of each row are there.
     mutable const Pixel* _viewed = nullptr;
@@ -113,6 +121,8 @@ private:
     std::size_t _viewedAt = 0;
     std::shared_ptr<const MappedFile> _file;
     bool _isPart = false;
+    /// For a view of a file that is read, while its pixels are not in memory.
+    mutable bool _isLetGo = false;
     mutable PixelRect _partRead;
     mutable std::shared_ptr<Pixel> _partPixels;
 };

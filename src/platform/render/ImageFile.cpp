@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstring>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -118,6 +119,13 @@ struct JpegError {
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 
+/// A file that ends early, as a download cut short does, is only warned of: the decoder fills the rest of
+/// the picture with grey. That is a damaged picture, not to be shown or kept. Other warnings, of a stray
+/// byte or marker, leave the picture whole.
+void WarnOfJpeg(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) LeaveJpeg(info);
+}
+
 /// libjpeg reports an error by jumping out, so nothing here may need destroying: `row` is the caller's.
 bool ReadJpeg(jpeg_decompress_struct& info, std::string_view bytes, std::vector<std::uint32_t>& row,
               ImageRows& rows) {
@@ -144,8 +152,8 @@ bool DecodeJpeg(std::string_view bytes, ImageRows& rows) {
     JpegError error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = LeaveJpeg;
-    // Warnings of a damaged file would go to standard error; the picture is judged whole or not at all.
-    error.manager.output_message = [](j_common_ptr) {};
+    // Nothing goes to standard error: the picture is judged whole or not at all.
+    error.manager.emit_message = WarnOfJpeg;
     std::vector<std::uint32_t> row;
     const bool isRead = ReadJpeg(info, bytes, row, rows);
     jpeg_destroy_decompress(&info);
@@ -169,7 +177,15 @@ RowDecoding DecodeImageRows(std::string_view bytes, ImageRows& rows) {
 }
 
 bool SavePng(const std::filesystem::path& file, int width, int height, int stride,
-             std::span<const std::uint32_t> pixels) {
+             std::span<const std::uint32_t> pixels, bool keepsAlpha) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    if (keepsAlpha) {
+        image.format = kPngArgb;
+        return png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), stride * 4, nullptr) != 0;
+    }
     std::vector<unsigned char> rows;
     rows.reserve(static_cast<size_t>(width) * height * 3);
     for (int y = 0; y < height; ++y) {
@@ -179,10 +195,6 @@ bool SavePng(const std::filesystem::path& file, int width, int height, int strid
                          static_cast<unsigned char>(pixel)});
         }
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
     return png_image_write_to_file(&image, file.c_str(), 0, rows.data(), 0, nullptr) != 0;
 }

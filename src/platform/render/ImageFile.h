@@ -1,5 +1,8 @@
-/// PNG and JPEG files, through libpng and libjpeg themselves: the fonts' library loads libpng anyway, and a
-/// loader of every format would bring a dozen more libraries into the process for nothing.
+/// PNG and JPEG files, through libpng and libjpeg themselves, which the fonts' library and SDL load anyway.
+/// These decode a few rows at a time into a file, where a loader of every format gives only whole pictures;
+/// SDL_image, preloaded into the window at the title, also brought six more libraries (TIFF's, WebP's and
+/// their own) and 0.3 to 0.8 MB of resident memory, for formats that the game never reads. The art builder
+/// reads and writes its sheets with the same code.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +42,9 @@ enum class RowDecoding { Done, Failed, NotByRows };
 /// or colour space of its own). `NotByRows` for any other, which `DecodeImage` reads whole. The caller
 /// checks the declared size first.
 RowDecoding DecodeImageRows(std::string_view bytes, ImageRows& rows);
-/// Opaque, from 0xXXRRGGBB pixels `stride` apart from row to row.
+/// From pixels `stride` apart from row to row: opaque from 0xXXRRGGBB, or, if it keeps their alpha, from
+/// 0xAARRGGBB with straight alpha, as `DecodeImage` gives them.
 bool SavePng(const std::filesystem::path& file, int width, int height, int stride,
-             std::span<const std::uint32_t> pixels);
+             std::span<const std::uint32_t> pixels, bool keepsAlpha = false);
 
 }  // namespace glacet

@@ -80,13 +80,19 @@ PictureCache::BitmapRef AsPart(PictureCache::BitmapRef bitmap) {
 
 PictureCache::Pixels PictureCache::PixelsOf(const Sprite& sprite) {
     if (sprite.ready) {
-        if (const auto& file = MappedPage(sprite.ready)) {
+        std::shared_ptr<const MappedFile>& file = MappedPage(sprite.ready);
+        if (file && file->HasFailed()) {
+            LogError("Sprites {}: its ready pixels can no longer be read; its sheet is decoded instead",
+                     sprite.ready->file);
+            file = nullptr;
+        }
+        if (file) {
             const int padding = sprite.ready->padding;
             const PixelRect area{padding, padding, padding + sprite.area.Width(),
                                  padding + sprite.area.Height()};
             const auto length = static_cast<std::size_t>(AreaOf(area));
-            const bool isPart =
-                padding == 0 && sprite.ready->length == length && length * sizeof(Pixel) >= kSmallestPart;
+            const bool isPart = padding == 0 && sprite.ready->length == sprite.readyAt + length &&
+                                length * sizeof(Pixel) >= kSmallestPart;
             if (auto view = View(file, sprite.readyAt, area.right + padding, area.bottom + padding, isPart)) {
                 return {std::move(view), area};
             }
@@ -95,18 +101,26 @@ PictureCache::Pixels PictureCache::PixelsOf(const Sprite& sprite) {
     return {Sheet(sprite.sheet), sprite.area};
 }
 
-const std::shared_ptr<const MappedFile>& PictureCache::Mapped(const ReadyPixels& ready) {
+// A file of another build, or one written over in place, may have the right size and yet not be the file
+// that the index describes.
+std::shared_ptr<const MappedFile>& PictureCache::Mapped(const ReadyPixels& ready) {
     const auto [entry, isNew] = _mapped.try_emplace(ready.file);
     if (isNew) {
-        entry->second = MappedFile::Open(ready.file, ready.length * sizeof(Pixel));
-        if (!entry->second)
-            LogError("Sprites {}: cannot be mapped; its sheet is decoded instead", ready.file);
+        auto file = MappedFile::Open(ready.file, ready.length * sizeof(Pixel));
+        ReadyPixelsHeader header{};
+        if (!file) {
+            LogError("Sprites {}: cannot be read; its sheet is decoded instead", ready.file);
+        } else if (!file->Copy(0, std::as_writable_bytes(std::span(&header, 1))) || header != ready.header) {
+            LogError("Sprites {}: its ready pixels are not of this build; its sheet is decoded instead",
+                     ready.file);
+        } else {
+            entry->second = std::move(file);
+        }
     }
     return entry->second;
 }
 
-const std::shared_ptr<const MappedFile>& PictureCache::MappedPage(
-    const std::shared_ptr<const ReadyPixels>& ready) {
+std::shared_ptr<const MappedFile>& PictureCache::MappedPage(const std::shared_ptr<const ReadyPixels>& ready) {
     // Sprites drawn one after the other mostly share a page.
     if (_lastPage && _lastPage->ready == ready) return *_lastPage->mapped;
     PageEntry& page = _pages[ready.get()];
@@ -118,13 +132,17 @@ const std::shared_ptr<const MappedFile>& PictureCache::MappedPage(
 PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFile>& file, std::size_t at,
                                            int width, int height, bool isPart) {
     const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (width <= 0 || height <= 0 || (at + length) * sizeof(Pixel) > file->Bytes().size()) return nullptr;
+    if (width <= 0 || height <= 0 || (at + length) * sizeof(Pixel) > file->Size()) return nullptr;
     const auto [entry, isNew] = _views.try_emplace({file.get(), at});
     ViewEntry& view = entry->second;
     view.lastUse = _frame;
     if (isNew) {
         view.bitmap = std::make_shared<const Bitmap>(isPart ? Bitmap::Part(file, at, width, height)
                                                             : Bitmap::View(file, at, width, height));
+        if (!view.bitmap->ReadPixels()) {
+            _views.erase(entry);
+            return nullptr;
+        }
     }
     return view.bitmap;
 }
@@ -134,7 +152,13 @@ PictureCache::BitmapRef PictureCache::View(const std::shared_ptr<const MappedFil
 // for every frame.
 void PictureCache::ReadShown(const DrawList& commands, std::span<const PixelRect> regions) {
     for (const DrawCommand& command : commands) {
-        if (!command.bitmap || !command.bitmap->IsPart()) continue;
+        if (!command.bitmap) continue;
+        // A view that was let go of at a change of scene is read again. One that cannot be is transparent,
+        // and its file gives way to its sheet from the next frame on.
+        if (!command.bitmap->IsPart()) {
+            command.bitmap->ReadPixels();
+            continue;
+        }
         PartEntry& part = _parts[command.bitmap.get()];
         if (part.bitmap.expired()) part = {.bitmap = command.bitmap, .lastRead = _frame};
         part.shown = Union(part.shown, SourceRead(command, command.bounds));
@@ -207,7 +231,8 @@ void PictureCache::Prefetch(const std::vector<AtlasPage>& pages) {
 PictureCache::BitmapRef PictureCache::Halved(const BitmapRef& bitmap, const PixelRect& area) {
     HalvedEntry& entry = _halves[{bitmap.get(), area}];
     if (entry.original.expired()) {
-        if (bitmap->IsPart() && !bitmap->ReadPart(area)) LogError("A picture's ready pixels cannot be read");
+        if (bitmap->IsPart() ? !bitmap->ReadPart(area) : !bitmap->ReadPixels())
+            LogError("A picture's ready pixels cannot be read");
         entry = {bitmap, std::make_shared<const Bitmap>(bitmap->Halved(area))};
         if (bitmap->IsPart() || area == bitmap->Area()) bitmap->ReleasePages();
     }

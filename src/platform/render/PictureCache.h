@@ -1,8 +1,8 @@
-/// The pixels that a renderer has made or found and may need again: the sprites of mapped ready pixels,
+/// The pixels that a renderer has made or found and may need again: the sprites of ready pixels,
 /// decoded sheets, reduced copies of sprites, and rendered texts. Decoded sheets stay in memory while they
 /// fit a budget, but for those decoded ahead, which stay for good; the others move to files of no name soon
-/// after they were last drawn, to be read back if they are drawn again. The pages of a mapped sprite that is
-/// no longer drawn are given back too, so only what is on the screen costs memory.
+/// after they were last drawn, to be read back if they are drawn again. The pixels of a sprite that is no
+/// longer drawn are let go of too, so only what is on the screen costs memory.
 #pragma once
 
 #include <cstdint>
@@ -94,17 +94,18 @@ private:
         /// Held, so that no other page has its address while it is kept.
         std::shared_ptr<const ReadyPixels> ready;
         /// In `_mapped`, which never lets go of one.
-        const std::shared_ptr<const MappedFile>* mapped = nullptr;
+        std::shared_ptr<const MappedFile>* mapped = nullptr;
     };
 
     /// By file and first pixel. A view holds its file, so no other file has its address while it is kept.
     using ViewMap = std::map<std::pair<const MappedFile*, std::size_t>, ViewEntry>;
 
-    /// Null for a file that cannot be mapped, which is logged once.
-    const std::shared_ptr<const MappedFile>& Mapped(const ReadyPixels& ready);
+    /// Null for a file that cannot be read or is not the one that the index describes, which is logged
+    /// once. Set to null once the file can no longer be read.
+    std::shared_ptr<const MappedFile>& Mapped(const ReadyPixels& ready);
     /// The same for a page that sprites share, looked up by its address rather than by its file's name,
     /// which would be hashed whole for every sprite drawn.
-    const std::shared_ptr<const MappedFile>& MappedPage(const std::shared_ptr<const ReadyPixels>& ready);
+    std::shared_ptr<const MappedFile>& MappedPage(const std::shared_ptr<const ReadyPixels>& ready);
     BitmapRef View(const std::shared_ptr<const MappedFile>& file, std::size_t at, int width, int height,
                    bool isPart);
     void TrimSheets();

@@ -1,8 +1,10 @@
 #include "platform/render/Sprite.h"
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <pugixml.hpp>
 
@@ -25,6 +27,15 @@ std::array<float, 4> NumbersOf(pugi::xml_attribute attribute) {
         numbers[i] = ParseFloat(words[i]).value_or(0);
     }
     return numbers;
+}
+
+/// Nothing unless the whole text is a hexadecimal number.
+std::optional<std::uint64_t> ParseHex(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, 16);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
 
 /// Atlas pages are smaller by far.
@@ -51,7 +62,8 @@ public:
         if (!result) LogError("Sprites {}: {}", file.string(), result.description());
         for (const pugi::xml_node sheet : _index.document_element().children("Sheet")) {
             const auto ready = ReadyPixelsOf(sheet);
-            for (std::size_t at = 0; const pugi::xml_node node : sheet.children("Sprite")) {
+            for (std::size_t at = kReadyPixelsHeaderPixels;
+                 const pugi::xml_node node : sheet.children("Sprite")) {
                 _entries[node.attribute("name").value()] = {node, ready, at};
                 if (ready) at += BlockLength(AreaOf(node), ready->padding);
             }
@@ -106,15 +118,21 @@ private:
     [[nodiscard]] std::shared_ptr<const ReadyPixels> ReadyPixelsOf(pugi::xml_node sheet) const {
         const std::string_view file = sheet.attribute("pixels").value();
         const int padding = sheet.attribute("padding").as_int(-1);
-        if (file.empty() || !Files::IsPlainName(file) || padding < 0 || padding > kLongestSide)
+        const auto stamp = ParseHex(sheet.attribute("stamp").value());
+        if (file.empty() || !Files::IsPlainName(file) || padding < 0 || padding > kLongestSide || !stamp)
             return nullptr;
         std::size_t length = 0;
+        ReadyPixelsHash layout;
+        layout.Add(padding);
         for (const pugi::xml_node node : sheet.children("Sprite")) {
             const PixelRect area = AreaOf(node);
             if (area.IsEmpty() || std::max(area.Width(), area.Height()) > kLongestSide) return nullptr;
             length += BlockLength(area, padding);
+            layout.AddSprite(area.left, area.top, area.Width(), area.Height());
         }
-        return std::make_shared<const ReadyPixels>(ReadyPixels{(_folder / file).string(), length, padding});
+        const ReadyPixelsHeader header{.stamp = *stamp, .layout = layout.Value(), .pixels = length};
+        return std::make_shared<const ReadyPixels>(
+            ReadyPixels{(_folder / file).string(), kReadyPixelsHeaderPixels + length, padding, header});
     }
 
     [[nodiscard]] std::filesystem::path PathOf(pugi::xml_node sheet) const {

@@ -9,19 +9,22 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/ReadyPixelsHeader.h"
 #include "platform/render/Texture.h"
 
 namespace glacet {
 
 class Properties;
 
-/// A sheet's pixels as they are drawn, premultiplied, in a file of their own: each sprite with a margin of
-/// `padding` all round, in a block of its own rows.
+/// A sheet's pixels as they are drawn, premultiplied, in a file of their own: after its header, each sprite
+/// with a margin of `padding` all round, in a block of its own rows.
 struct ReadyPixels {
     std::string file;
-    /// In pixels.
+    /// In pixels, with the header.
     std::size_t length = 0;
     int padding = 0;
+    /// What the file has to begin with to be the one that the index describes.
+    ReadyPixelsHeader header;
 };
 
 struct Sprite {

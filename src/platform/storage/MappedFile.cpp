@@ -20,7 +20,7 @@ std::uintptr_t PageSize() {
 
 std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& file, std::size_t length) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    return Map(descriptor, length);
+    return Map(descriptor, length, false);
 }
 
 std::shared_ptr<const MappedFile> MappedFile::Hold(const std::filesystem::path& folder,
@@ -30,34 +30,38 @@ std::shared_ptr<const MappedFile> MappedFile::Hold(const std::filesystem::path& 
     return file.Map();
 }
 
-// Takes the descriptor, which may be -1.
-std::shared_ptr<const MappedFile> MappedFile::Map(int descriptor, std::size_t length) {
+std::shared_ptr<const MappedFile> MappedFile::Map(int descriptor, std::size_t length, bool isMapped) {
     if (descriptor < 0) return nullptr;
     struct stat status {};
     void* mapped = MAP_FAILED;
     const bool fits = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && length > 0 &&
                       static_cast<std::size_t>(status.st_size) == length;
-    if (fits) mapped = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0);
-    if (mapped == MAP_FAILED) {
+    if (fits && isMapped) mapped = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    if (!fits || (isMapped && mapped == MAP_FAILED)) {
         close(descriptor);
         return nullptr;
     }
-    return std::shared_ptr<const MappedFile>(
-        new MappedFile(descriptor, static_cast<const std::byte*>(mapped), length));
+    const auto* bytes = isMapped ? static_cast<const std::byte*>(mapped) : nullptr;
+    return std::shared_ptr<const MappedFile>(new MappedFile(descriptor, bytes, length));
 }
 
 MappedFile::~MappedFile() {
-    munmap(const_cast<std::byte*>(_bytes), _length);
+    if (IsMapped()) munmap(const_cast<std::byte*>(_bytes), _length);
     close(_descriptor);
 }
 
 void MappedFile::ReadAhead() const {
-    madvise(const_cast<std::byte*>(_bytes), _length, MADV_WILLNEED);
+    if (IsMapped()) {
+        madvise(const_cast<std::byte*>(_bytes), _length, MADV_WILLNEED);
+    } else {
+        posix_fadvise(_descriptor, 0, static_cast<off_t>(_length), POSIX_FADV_WILLNEED);
+    }
 }
 
 // Only whole pages can be given up. Those at the ends may also hold a neighbour's bytes, which are simply
 // read again when it is drawn.
 void MappedFile::Release(std::size_t at, std::size_t length) const {
+    if (!IsMapped()) return;
     const auto start = reinterpret_cast<std::uintptr_t>(_bytes) + std::min(at, _length);
     const auto end = reinterpret_cast<std::uintptr_t>(_bytes) + std::min(at + length, _length);
     const std::uintptr_t first = start & ~(PageSize() - 1);
@@ -69,7 +73,10 @@ bool MappedFile::Copy(std::size_t at, std::span<std::byte> into) const {
     while (!into.empty()) {
         const ssize_t read = pread(_descriptor, into.data(), into.size(), static_cast<off_t>(at));
         if (read < 0 && errno == EINTR) continue;
-        if (read <= 0) return false;
+        if (read <= 0) {
+            _hasFailed = true;
+            return false;
+        }
         into = into.subspan(static_cast<std::size_t>(read));
         at += static_cast<std::size_t>(read);
     }
@@ -99,7 +106,7 @@ bool UnnamedFile::Write(std::span<const std::byte> bytes) {
 
 std::shared_ptr<const MappedFile> UnnamedFile::Map() {
     const int descriptor = std::exchange(_descriptor, -1);
-    return MappedFile::Map(descriptor, _length);
+    return MappedFile::Map(descriptor, _length, true);
 }
 
 void UnnamedFile::Close() {

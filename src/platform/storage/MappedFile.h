@@ -1,7 +1,11 @@
-/// A file mapped read-only. Its pages are read when they are first touched, count as the process's own only
-/// while they are in use, and are shared with every other process that maps the same file.
+/// A file of pixels, read with `Copy` or, for a file of no name that only this process can change, mapped
+/// read-only. A mapping's pages are read when they are first touched and count as the process's own only
+/// while they are in use. A file with a name is never mapped: another program may shorten it while the game
+/// runs, as a build or an installer writing over it does, and touching a mapped page past its new end would
+/// kill the process.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -11,8 +15,7 @@ namespace glacet {
 
 class MappedFile {
 public:
-    /// Null if the file cannot be opened or mapped, or is not `length` bytes long: a file that is shorter
-    /// than its reader expects would fault where it ends.
+    /// Read, not mapped. Null if the file cannot be opened or is not `length` bytes long.
     static std::shared_ptr<const MappedFile> Open(const std::filesystem::path& file, std::size_t length);
 
     /// These bytes in a file of no name in `folder`, which goes when it is unmapped: memory that the system
@@ -24,19 +27,27 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile();
 
+    [[nodiscard]] bool IsMapped() const { return _bytes != nullptr; }
+    /// Only for a mapped file.
     [[nodiscard]] std::span<const std::byte> Bytes() const { return {_bytes, _length}; }
-    /// Has the whole file read in the background, so that touching it later need not wait for the disk.
+    /// As it was when it was opened.
+    [[nodiscard]] std::size_t Size() const { return _length; }
+    /// Has the whole file read in the background, so that reading it later need not wait for the disk.
     void ReadAhead() const;
-    /// Gives up the pages of that part, which are read again if it is touched again.
+    /// Gives up the pages of that part of a mapping, which are read again if it is touched again.
     void Release(std::size_t at, std::size_t length) const;
-    /// Copies the bytes from `at` on into `into` without touching the mapping, so that none of the file's
-    /// pages become the process's own. False if the file cannot be read there.
+    /// Copies the bytes from `at` on into `into` without touching a mapping, so that none of the file's
+    /// pages become the process's own. False if the file cannot be read there, as when it has been
+    /// shortened since.
     [[nodiscard]] bool Copy(std::size_t at, std::span<std::byte> into) const;
+    /// Whether a `Copy` has failed since the file was opened.
+    [[nodiscard]] bool HasFailed() const { return _hasFailed; }
 
 private:
     friend class UnnamedFile;
 
-    static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t length);
+    /// Takes the descriptor, which may be -1.
+    static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t length, bool isMapped);
 
     MappedFile(int descriptor, const std::byte* bytes, std::size_t length)
         : _descriptor(descriptor), _bytes(bytes), _length(length) {}
@@ -44,6 +55,8 @@ private:
     int _descriptor;
     const std::byte* _bytes;
     std::size_t _length;
+    /// Parts of a picture may be read on other threads.
+    mutable std::atomic<bool> _hasFailed = false;
 };
 
 /// A file of no name in a folder, written a piece at a time and then mapped, so that what it holds need

@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ImageFile.h"
+#include "support/SmallPictures.h"
 
 namespace glacet {
 namespace {
-
-/// 16 by 8 pixels of 0x3366cc, as an encoder of photographs writes them.
-const std::string kJpeg(
-    "\xff\xd8\xff\xe0\x00\x10\x4a\x46\x49\x46\x00\x01\x02\x00\x00\x01\x00\x01\x00\x00\xff\xfe\x00\x10"
-    "\x4c\x61\x76\x63\x35\x39\x2e\x33\x37\x2e\x31\x30\x30\x00\xff\xdb\x00\x43\x00\x08\x04\x04\x04\x04"
-    "\x04\x05\x05\x05\x05\x05\x05\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x07\x07\x07\x08"
-    "\x08\x08\x07\x07\x07\x06\x06\x07\x07\x08\x08\x08\x08\x09\x09\x09\x08\x08\x08\x08\x09\x09\x0a\x0a"
-    "\x0a\x0c\x0c\x0b\x0b\x0e\x0e\x0e\x11\x11\x14\xff\xc4\x00\x4b\x00\x01\x01\x00\x00\x00\x00\x00\x00"
-    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x05\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-    "\x00\x00\x00\x06\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x11\x01"
-    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xc0\x00\x11\x08\x00\x08\x00"
-    "\x10\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f"
-    "\x00\x82\x01\xd8\xeb\xff\xd9",
-    223);
 
 int LargestChannelDifference(std::uint32_t a, std::uint32_t b) {
     int largest = 0;
@@ -29,17 +16,31 @@ int LargestChannelDifference(std::uint32_t a, std::uint32_t b) {
 }
 
 TEST(ImageFile, AJpegDecodesToOpaqueColoursAndOneWithADamagedFrameToNothing) {
-    const auto image = DecodeImage(kJpeg);
+    const auto image = DecodeImage(kSmallJpeg);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 16);
     EXPECT_EQ(image->height, 8);
     for (const std::uint32_t pixel : image->pixels) EXPECT_LE(LargestChannelDifference(pixel, 0xff3366cc), 3);
 
-    std::string damaged = kJpeg;
+    std::string damaged = kSmallJpeg;
     // The frame's precision, which no baseline picture may have.
     damaged[184 + 4] = 3;
     EXPECT_FALSE(DecodeImage(damaged));
-    EXPECT_FALSE(DecodeImage(kJpeg.substr(0, 184)));
+    EXPECT_FALSE(DecodeImage(kSmallJpeg.substr(0, 184)));
+}
+
+// As a download cut short leaves it: the decoder would fill the rest with grey, after a warning.
+TEST(ImageFile, AJpegCutShortInsideItsScanDecodesToNothingWholeOrByRows) {
+    struct Rows final : ImageRows {
+        bool Begin(int, int) override { return true; }
+        bool Take(std::span<const std::uint32_t>) override { return true; }
+    } rows;
+    ASSERT_EQ(DecodeImageRows(kSmallJpeg, rows), RowDecoding::Done);
+    for (const std::size_t length : {kSmallJpegScanAt + 1, kSmallJpeg.size() - 4, kSmallJpeg.size() - 2}) {
+        SCOPED_TRACE(length);
+        EXPECT_FALSE(DecodeImage(kSmallJpeg.substr(0, length)));
+        EXPECT_EQ(DecodeImageRows(kSmallJpeg.substr(0, length), rows), RowDecoding::Failed);
+    }
 }
 
 }  // namespace

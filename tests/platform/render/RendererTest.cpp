@@ -194,36 +194,92 @@ TEST_F(Drawing, ADisabledButtonGreysWithItsChildren) {
     EXPECT_NE(pixel, kOpaqueBlack);
 }
 
-TEST_F(Drawing, ASheetWhoseReadyPixelsCannotBeMappedIsDecodedInstead) {
-    const std::string_view xml = R"(<Object size="601.3 300.7"><Image sprite="UiRounded"/></Object>
-                                    <Object size="150" pos="0 300" rotation="33"><Image sprite="UiCircle"/></Object>)";
-    SceneObject* canvas = BuildCanvas(xml);
-    const Bitmap expected = CaptureScreen();
-    canvas->Destroy();
-    const std::filesystem::path ready = FindSprite("UiRounded")->ready->file;
-    ASSERT_EQ(ready, FindSprite("UiCircle")->ready->file);
-    const auto length = std::filesystem::file_size(ready);
+/// Two sprites of one atlas page, whose ready pixels are a file of the test's own.
+class SpoiltReadyPixels : public Drawing {
+protected:
+    static constexpr std::string_view kXml =
+        R"(<Object size="601.3 300.7"><Image sprite="UiRounded"/></Object>
+        <Object size="150" pos="0 300" rotation="33"><Image sprite="UiCircle"/></Object>)";
 
-    // A folder of its own, in which that one file is spoilt.
-    const std::filesystem::path art = assets.Path() / "art";
-    std::filesystem::remove(art);
-    std::filesystem::create_directory(art);
-    for (const auto& entry : std::filesystem::directory_iterator(DefaultAssetsDir() / "art")) {
-        if (entry.path().filename() != ready.filename()) {
-            std::filesystem::create_symlink(entry.path(), art / entry.path().filename());
+    SpoiltReadyPixels() {
+        SceneObject* canvas = BuildCanvas(kXml);
+        expected = CaptureScreen();
+        canvas->Destroy();
+        const std::filesystem::path original = FindSprite("UiRounded")->ready->file;
+        EXPECT_EQ(original, FindSprite("UiCircle")->ready->file);
+        bytes = Files::Read(original).value_or("");
+        // A folder of its own, in which that one file may be spoilt.
+        std::filesystem::remove(art);
+        std::filesystem::create_directory(art);
+        for (const auto& entry : std::filesystem::directory_iterator(DefaultAssetsDir() / "art")) {
+            if (entry.path().filename() != original.filename())
+                std::filesystem::create_symlink(entry.path(), art / entry.path().filename());
         }
+        file = art / original.filename();
     }
-    for (const std::uintmax_t spoilt : {std::uintmax_t{0}, length - 4, length + 4}) {
-        SCOPED_TRACE(spoilt);
-        ASSERT_TRUE(Files::Write(art / ready.filename(), std::string(spoilt, '\xff')));
-        Restart();
+
+    void Restart() {
+        Drawing::Restart();
         RegisterPlatformComponents();
-        canvas = BuildCanvas(xml);
+    }
+
+    const std::filesystem::path art = assets.Path() / "art";
+    std::filesystem::path file;
+    std::string bytes;
+    Bitmap expected{0, 0};
+};
+
+TEST_F(SpoiltReadyPixels, AreDecodedFromTheSheetInsteadWithOneLineOfLog) {
+    const auto changed = [this](std::size_t at, std::size_t length, char to) {
+        std::string spoilt = bytes;
+        std::fill_n(spoilt.begin() + static_cast<std::ptrdiff_t>(at), length, to);
+        return spoilt;
+    };
+    constexpr std::size_t kStampAt = 8;
+    constexpr std::size_t kLayoutAt = 16;
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"", "cannot be read"},
+        {bytes.substr(0, bytes.size() - 4), "cannot be read"},
+        {bytes + "\xff\xff\xff\xff", "cannot be read"},
+        {std::string(bytes.size(), '\xff'), "not of this build"},
+        // Of another build: other pixels, and so another stamp, in the same places.
+        {changed(kStampAt, 1, '\x5a').replace(64, 256, 256, '\x7f'), "not of this build"},
+        {changed(kLayoutAt, 1, '\x5a'), "not of this build"},
+    };
+    for (const auto& [spoilt, error] : cases) {
+        SCOPED_TRACE(error);
+        ASSERT_TRUE(Files::Write(file, spoilt));
+        Restart();
+        SceneObject* canvas = BuildCanvas(kXml);
         EXPECT_TRUE(CaptureScreen().pixels == expected.pixels);
-        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be mapped")));
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(error)));
         log.errors.clear();
         canvas->Destroy();
     }
+}
+
+// As when a build or an installer writes over the file while the game runs. Drawing a backdrop that is
+// decoded has the sprites that were drawn before let go of, so that they are read again.
+TEST_F(SpoiltReadyPixels, ShortenedWhileTheyAreDrawnAreDecodedFromTheSheetInstead) {
+    ASSERT_TRUE(Files::Write(file, bytes));
+    Restart();
+    BuildCanvas(
+        std::string(R"(<Object name="Backdrop" active="false"><Image sprite="Bg_Stage001"/></Object>)") +
+        std::string(kXml));
+    Named("Backdrop").SetActive(true);
+    const Bitmap withBackdrop = CaptureScreen();
+    Named("Backdrop").SetActive(false);
+    Renderer renderer;
+    Bitmap screen(Screen::Width(), Screen::Height());
+    renderer.Render(screen.AsSurface());
+    ASSERT_TRUE(screen.pixels == expected.pixels);
+
+    std::filesystem::resize_file(file, bytes.size() / 3);
+    Named("Backdrop").SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) renderer.Render(screen.AsSurface());
+    EXPECT_TRUE(screen.pixels == withBackdrop.pixels);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("can no longer be read")));
+    log.errors.clear();
 }
 
 TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAll) {

@@ -8,6 +8,7 @@
 #include "art/ArtBuilder.h"
 #include "art/Bitmap.h"
 #include "platform/render/PixelMath.h"
+#include "platform/render/ReadyPixelsHeader.h"
 #include "support/RuntimeTest.h"
 
 namespace glacet::art {
@@ -93,7 +94,13 @@ TEST_F(ArtBuilderTest, WritesPagesAndMappedPicturesReadyToDrawEachSpriteInABlock
         ASSERT_EQ(padding, sheet == Entry("Poster").parent() ? 0 : kPadding);
         std::ifstream file(output.Path() / sheet.attribute("pixels").value(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-        std::size_t at = 0;
+        ReadyPixelsHeader header{};
+        ASSERT_GE(bytes.size(), sizeof header);
+        std::memcpy(&header, bytes.data(), sizeof header);
+        EXPECT_EQ(header.magic, ReadyPixelsHeader::kMagic);
+        EXPECT_EQ(fmt::format("{:016x}", header.stamp), sheet.attribute("stamp").value());
+        EXPECT_EQ((header.pixels + kReadyPixelsHeaderPixels) * 4, bytes.size());
+        std::size_t at = kReadyPixelsHeaderPixels;
         for (const pugi::xml_node sprite : sheet.children("Sprite")) {
             int width = 0, height = 0;
             std::istringstream(sprite.attribute("rect").value()) >> width >> width >> width >> height;
